@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace numerilo {
+
+// The general result form: up to 15 significant digits, fixed notation for
+// decimal-point positions from -3 to 15, exponent form ("1,23E-5") outside.
+// A non-finite value never becomes text: it throws its arithmetic error.
+QString formatResult(long double value, QChar decimalSeparator);
+
+// The trigonometric page's form: four decimals after a full stop, whatever the
+// locale; "-0.0000" for a tiny negative value.
+QString formatFixed4(long double value);
+
+} // namespace numerilo

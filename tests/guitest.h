@@ -1,0 +1,80 @@
+#pragma once
+
+// Shared by the window tests: the real main window on the offscreen platform,
+// the Russian locale pinned, and every message box taken by a recorder.
+
+#include "mainunit.h"
+#include "messages.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// Finds a named child or fails the test, naming what is missing.
+#define REQUIRE_CHILD(var, Type, root, name)                                                    \
+    auto *var = (root)->findChild<Type *>(QStringLiteral(name));                                 \
+    QVERIFY2(var, "no " #Type " named " name)
+
+struct RecordedMessage
+{
+    numerilo::MessageKind kind;
+    QString text;
+};
+
+// Takes every message instead of showing it. Should a real modal box appear
+// all the same, a watchdog closes it and the test fails instead of hanging.
+class MessageRecorder
+{
+public:
+    MessageRecorder()
+    {
+        numerilo::setMessageInterceptor([this](numerilo::MessageKind kind, const QString &text) {
+            messages.append({kind, text});
+        });
+        QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                unexpectedBoxes.append(modal->windowTitle());
+                modal->close();
+            }
+        });
+        m_watchdog.start(50);
+    }
+    ~MessageRecorder() { numerilo::setMessageInterceptor({}); }
+
+    QStringList texts(numerilo::MessageKind kind) const
+    {
+        QStringList result;
+        for (const RecordedMessage &message : messages) {
+            if (message.kind == kind)
+                result.append(message.text);
+        }
+        return result;
+    }
+
+    QList<RecordedMessage> messages;
+    QStringList unexpectedBoxes;
+
+private:
+    QTimer m_watchdog;
+};
+
+inline void pinLocale(QLocale::Language language, QLocale::Territory territory)
+{
+    QLocale::setDefault(QLocale(language, territory));
+}
+
+inline std::unique_ptr<TForm1> showMainWindow()
+{
+    static const bool applicationSetUp = (setUpApplication(), true);
+    Q_UNUSED(applicationSetUp);
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qWarning("main window not exposed");
+    return form;
+}

@@ -1,0 +1,293 @@
+#include "guitest.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { pinLocale(QLocale::Russian, QLocale::Russia); }
+    void init()
+    {
+        m_recorder = std::make_unique<MessageRecorder>();
+        m_form = showMainWindow();
+    }
+    void cleanup()
+    {
+        QVERIFY2(m_recorder->unexpectedBoxes.isEmpty(), "a message box was shown");
+        m_form.reset();
+        m_recorder.reset();
+    }
+
+    void startsOnPlaneGeometryWithTriangleAndCircle();
+    void hasAFixedClientAreaBelowTheMenu();
+    void laysOutTheFrame();
+    void holdsThePageTreeInTabOrder_data();
+    void holdsThePageTreeInTabOrder();
+    void selectingATabSetsTheSectionTitle_data();
+    void selectingATabSetsTheSectionTitle();
+    void showsTheMenu();
+    void holdsAll21Actions_data();
+    void holdsAll21Actions();
+    void refreshEmptiesEveryEditBoxAndNothingElse();
+    void exitClosesTheWindow();
+    void aboutShowsAMessageForNow();
+
+private:
+    std::unique_ptr<MessageRecorder> m_recorder;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void MainWindowTest::startsOnPlaneGeometryWithTriangleAndCircle()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Numerilo"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Numerilo"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
+    REQUIRE_CHILD(pages, QTabWidget, m_form, "PageControl1");
+    REQUIRE_CHILD(planePages, QTabWidget, m_form, "PageControl2");
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet3"));
+    QCOMPARE(planePages->currentWidget()->objectName(), QStringLiteral("TabSheet6"));
+    REQUIRE_CHILD(title, QLabel, m_form, "Panel1");
+    QCOMPARE(title->text(), QStringLiteral("Планиметрия/Треугольник и круг"));
+}
+
+void MainWindowTest::hasAFixedClientAreaBelowTheMenu()
+{
+    REQUIRE_CHILD(menu, QMenuBar, m_form, "MainMenu1");
+    QCOMPARE(m_form->centralWidget()->geometry(), QRect(QPoint(0, menu->height()), QSize(688, 434)));
+    QCOMPARE(m_form->size(), QSize(688, 434 + menu->height()));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(m_form->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(m_form->font().pixelSize(), 11);
+    QVERIFY(!QApplication::windowIcon().isNull());
+}
+
+void MainWindowTest::laysOutTheFrame()
+{
+    REQUIRE_CHILD(title, QLabel, m_form, "Panel1");
+    QCOMPARE(title->geometry(), QRect(0, 0, 688, 33));
+    QCOMPARE(title->alignment(), Qt::AlignCenter);
+    QCOMPARE(title->frameShadow(), QFrame::Raised);
+    REQUIRE_CHILD(pages, QTabWidget, m_form, "PageControl1");
+    QCOMPARE(pages->geometry(), QRect(0, 33, 688, 383));
+    REQUIRE_CHILD(planePages, QTabWidget, m_form, "PageControl2");
+    QCOMPARE(planePages->geometry(), QRect(0, 0, 680, 355));
+    REQUIRE_CHILD(statusBar, QStatusBar, m_form, "StatusBar1");
+    QCOMPARE(statusBar->geometry(), QRect(0, 416, 688, 18));
+    // FormCreate has moved the bar into the status bar's 100-pixel panel.
+    REQUIRE_CHILD(bar, QProgressBar, m_form, "ProgressBar1");
+    QCOMPARE(bar->parentWidget(), statusBar);
+    QCOMPARE(bar->geometry(), QRect(0, 2, 100, 16));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 1000);
+    QCOMPARE(bar->value(), 0);
+}
+
+void MainWindowTest::holdsThePageTreeInTabOrder_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("1") << "PageControl1" << 0 << "TabSheet1" << "Квадратное уравнение";
+    QTest::newRow("2") << "PageControl1" << 1 << "TabSheet2" << "Возведение в степень";
+    QTest::newRow("3") << "PageControl1" << 2 << "TabSheet3" << "Планиметрия";
+    QTest::newRow("8") << "PageControl1" << 3 << "TabSheet8" << "Преобразование";
+    QTest::newRow("4") << "PageControl2" << 0 << "TabSheet4" << "Треугольник";
+    QTest::newRow("5") << "PageControl2" << 1 << "TabSheet5" << "Трапеция";
+    QTest::newRow("6") << "PageControl2" << 2 << "TabSheet6" << "Треугольник и круг";
+    QTest::newRow("9") << "PageControl2" << 3 << "TabSheet9" << "Круг и кольцо";
+    QTest::newRow("10") << "PageControl2" << 4 << "TabSheet10" << "Конус";
+    QTest::newRow("7") << "PageControl2" << 5 << "TabSheet7" << "Cos, Sin,...";
+}
+
+void MainWindowTest::holdsThePageTreeInTabOrder()
+{
+    QFETCH(QString, control);
+    QFETCH(int, index);
+    QFETCH(QString, page);
+    QFETCH(QString, caption);
+    auto *pages = m_form->findChild<QTabWidget *>(control);
+    QVERIFY(pages);
+    QVERIFY(index < pages->count());
+    QCOMPARE(pages->widget(index)->objectName(), page);
+    QCOMPARE(pages->tabText(index), caption);
+    QVERIFY(pages->tabIcon(index).isNull());
+    QCOMPARE(pages->count(), control == u"PageControl1" ? 4 : 6);
+}
+
+void MainWindowTest::selectingATabSetsTheSectionTitle_data()
+{
+    // The tabs are clicked in order; each row is one click.
+    QTest::addColumn<QStringList>("clicks"); // "PageControlN:tab index", in order
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("quadratic equation") << QStringList{"PageControl1:0"} << "Квадратное уравнение";
+    QTest::newRow("power, a title unlike its tab")
+        << QStringList{"PageControl1:1"} << "Возведение числа в степень";
+    QTest::newRow("conversion") << QStringList{"PageControl1:3"}
+                                << "Преобразование арабских цифр в римские";
+    QTest::newRow("triangle, same title as the outer page")
+        << QStringList{"PageControl2:0"} << "Планиметрия/Треугольник";
+    QTest::newRow("trapezoid") << QStringList{"PageControl2:1"} << "Планиметрия/Трапеция";
+    QTest::newRow("circle and ring") << QStringList{"PageControl2:3"} << "Планиметрия/Круг и кольцо";
+    QTest::newRow("cone") << QStringList{"PageControl2:4"} << "Планиметрия/Конус";
+    QTest::newRow("trigonometry") << QStringList{"PageControl2:5"}
+                                  << "Планиметрия/Вычисление cos, sin, tg, ctg";
+    // Both handlers run when the plane-geometry page comes into view, the
+    // outer page's first, so the title names the sub-page in front.
+    QTest::newRow("back to plane geometry names the sub-page in front")
+        << QStringList{"PageControl2:1", "PageControl1:0", "PageControl1:2"}
+        << "Планиметрия/Трапеция";
+    QTest::newRow("back to plane geometry with the triangle in front")
+        << QStringList{"PageControl2:0", "PageControl1:1", "PageControl1:2"}
+        << "Планиметрия/Треугольник";
+}
+
+void MainWindowTest::selectingATabSetsTheSectionTitle()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, title);
+    for (const QString &click : clicks) {
+        const QStringList parts = click.split(u':');
+        auto *pages = m_form->findChild<QTabWidget *>(parts[0]);
+        QVERIFY(pages);
+        QTabBar *tabs = pages->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(parts[1].toInt()).center());
+        QCOMPARE(pages->currentIndex(), parts[1].toInt());
+    }
+    QCOMPARE(m_form->findChild<QLabel *>("Panel1")->text(), title);
+}
+
+void MainWindowTest::showsTheMenu()
+{
+    REQUIRE_CHILD(window, QMenu, m_form, "File1");
+    REQUIRE_CHILD(help, QMenu, m_form, "N1");
+    QCOMPARE(window->title(), QStringLiteral("Окно"));
+    QCOMPARE(help->title(), QStringLiteral("Помощь"));
+    REQUIRE_CHILD(menuBar, QMenuBar, m_form, "MainMenu1");
+    QCOMPARE(menuBar->actions(), (QList<QAction *>{window->menuAction(), help->menuAction()}));
+
+    const QList<QAction *> windowItems = window->actions();
+    QCOMPARE(windowItems.size(), 2);
+    QCOMPARE(windowItems[0]->objectName(), QStringLiteral("N3"));
+    QCOMPARE(windowItems[0]->text(), QStringLiteral("Обновить"));
+    QCOMPARE(windowItems[1]->objectName(), QStringLiteral("N4"));
+    QCOMPARE(windowItems[1]->text(), QStringLiteral("Выход"));
+    const QList<QAction *> helpItems = help->actions();
+    QCOMPARE(helpItems.size(), 1);
+    QCOMPARE(helpItems[0]->objectName(), QStringLiteral("N2"));
+    QCOMPARE(helpItems[0]->text(), QStringLiteral("О программе"));
+    for (QAction *item : windowItems + helpItems)
+        QVERIFY(item->shortcut().isEmpty());
+}
+
+void MainWindowTest::holdsAll21Actions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("caption");
+
+    const char *rows[][3] = {
+        {"SpryamougAct", "Triugolnik", "SpryamougAct"},
+        {"TeorPifagoraAct", "Triugolnik", "TeorPifagoraAct"},
+        {"SravnostAct", "Triugolnik", "SravnostAct"},
+        {"HravnostorAct", "Triugolnik", "HravnostorAct"},
+        {"TrapeciaAct", "Trapecia", "TrapeciaAct"},
+        {"Triug1Act", "TriugIKrug", "Triug1Act"},
+        {"Triug3Act", "TriugIKrug", "Triug3Act"},
+        {"Triug2Act", "TriugIKrug", "Triug2Act"},
+        {"SinCosTgCtgAct", "SCTCt", "SinCosTgCtgAct"},
+        {"ArabVRimAct", "Arab", "ArabVRimAct"},
+        {"StepenAct", "Stepen", "StepenAct"},
+        {"PoluperimetrAct", "TriugIKrug", "PoluperimetrAct"},
+        {"TriugVkruguAct", "TriugIKrug", "TriugVkruguAct"},
+        {"TriugVokrugKrugaAct", "TriugIKrug", "TriugVokrugKrugaAct"},
+        {"CrugSAct", "Crug", "CrugSAct"},
+        {"KoltsoSAct", "Crug", "KoltsoSAct"},
+        {"KonusVAct", "Konus", "KonusVAct"},
+        {"KonusPrymojVSAct", "Konus", "KonusPrymojVSAct"},
+        {"KonusSrezVAct", "Konus", "V"},
+        {"KonusSrezSAct", "Konus", "S"},
+        {"UravnenAct", "Uravneniye", "UravnenAct"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << row[0] << row[1] << row[2];
+}
+
+void MainWindowTest::holdsAll21Actions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, category);
+    QFETCH(QString, caption);
+    REQUIRE_CHILD(list, QObject, m_form, "ActionList1");
+    QCOMPARE(list->findChildren<QAction *>().size(), 21);
+    auto *action = list->findChild<QAction *>(name);
+    QVERIFY2(action, qPrintable(name));
+    QCOMPARE(action->property("category").toString(), category);
+    QCOMPARE(action->text(), caption);
+    QVERIFY(action->isEnabled());
+    QVERIFY(action->shortcut().isEmpty());
+}
+
+void MainWindowTest::refreshEmptiesEveryEditBoxAndNothingElse()
+{
+    // Stand-ins for page controls: an unarmed input box, a result box, a
+    // result label; the pages' own tests cover their real boxes.
+    auto *input = new QLineEdit(QStringLiteral("3,5"), m_form->TabSheet1);
+    input->setObjectName(QStringLiteral("Edit1"));
+    input->setEnabled(false);
+    auto *result = new QLineEdit(QStringLiteral("0.5000"), m_form->TabSheet7);
+    result->setObjectName(QStringLiteral("Edit16"));
+    auto *last = new QLineEdit(QStringLiteral("7"), m_form->TabSheet10);
+    last->setObjectName(QStringLiteral("Edit34"));
+    auto *stray = new QLineEdit(QStringLiteral("kept"), m_form->TabSheet10);
+    stray->setObjectName(QStringLiteral("Edit35"));
+    auto *label = new QLabel(QStringLiteral("D=1"), m_form->TabSheet1);
+    label->setObjectName(QStringLiteral("Label5"));
+    m_form->ProgressBar1->setValue(300);
+    const QString title = m_form->Panel1->text();
+
+    m_form->N3->trigger();
+
+    QCOMPARE(input->text(), QString());
+    QVERIFY(!input->isEnabled());
+    QCOMPARE(result->text(), QString());
+    QCOMPARE(last->text(), QString());
+    QCOMPARE(stray->text(), QStringLiteral("kept"));
+    QCOMPARE(label->text(), QStringLiteral("D=1"));
+    QCOMPARE(m_form->ProgressBar1->value(), 300);
+    QCOMPARE(m_form->Panel1->text(), title);
+    QCOMPARE(m_form->PageControl1->currentWidget(), m_form->TabSheet3);
+}
+
+void MainWindowTest::exitClosesTheWindow()
+{
+    m_form->N4->trigger();
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(m_recorder->messages.isEmpty());
+}
+
+void MainWindowTest::aboutShowsAMessageForNow()
+{
+    m_form->N2->trigger();
+    QCOMPARE(m_recorder->texts(numerilo::MessageKind::Plain),
+             QStringList{QStringLiteral("Numerilo 1.0.0.0")});
+    QVERIFY(m_form->isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

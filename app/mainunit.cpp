@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -43,6 +44,21 @@ QFont windowFont()
     font.setPixelSize(11);
     return font;
 }
+
+// Places a page control's pages as the layout tables expect: 4 pixels in from
+// the sides and the bottom, 24 below the top (under the tabs), so that a page
+// of a 688 x 383 control is 680 x 355, whatever the desktop style draws.
+class PageControlStyle : public QProxyStyle
+{
+public:
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget) const override
+    {
+        if (element == SE_TabWidgetTabContents && widget)
+            return widget->rect().adjusted(4, 24, -4, -4);
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
 
 struct ActionEntry
 {
@@ -195,7 +211,11 @@ void TForm1::createPages()
 
     PageControl1->setCurrentWidget(TabSheet3);
     PageControl2->setCurrentWidget(TabSheet6);
+
+    auto *pageStyle = new PageControlStyle;
+    pageStyle->setParent(this);
     for (QTabWidget *control : {PageControl1, PageControl2}) {
+        control->setStyle(pageStyle);
         connect(control, &QTabWidget::currentChanged, this, [this, control](int index) {
             // A page hidden behind another comes into view later, with its holder.
             if (control->isVisible() && index >= 0)

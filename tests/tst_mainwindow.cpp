@@ -83,6 +83,11 @@ void MainWindowTest::laysOutTheFrame()
     QCOMPARE(pages->geometry(), QRect(0, 33, 688, 383));
     REQUIRE_CHILD(planePages, QTabWidget, m_form, "PageControl2");
     QCOMPARE(planePages->geometry(), QRect(0, 0, 680, 355));
+    // Pages sit 4 pixels in from the sides and bottom, under a 24-pixel tab row.
+    QCOMPARE(QRect(m_form->TabSheet3->mapTo(pages, QPoint()), m_form->TabSheet3->size()),
+             QRect(4, 24, 680, 355));
+    QCOMPARE(QRect(m_form->TabSheet6->mapTo(planePages, QPoint()), m_form->TabSheet6->size()),
+             QRect(4, 24, 672, 327));
     REQUIRE_CHILD(statusBar, QStatusBar, m_form, "StatusBar1");
     QCOMPARE(statusBar->geometry(), QRect(0, 416, 688, 18));
     // FormCreate has moved the bar into the status bar's 100-pixel panel.

@@ -70,7 +70,7 @@ void MainWindowTest::hasAFixedClientAreaBelowTheMenu()
     QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(m_form->windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(m_form->font().pixelSize(), 11);
-    QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
 }
 
 void MainWindowTest::laysOutTheFrame()

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation2)
+packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation2 desktop-file-utils appstream)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -38,20 +38,11 @@ void runBusyIndicator(QProgressBar *bar)
     }
 }
 
-double numberFrom(const QLineEdit *box)
-{
-    return readInput(box->text(), localeDecimalSeparator());
-}
+double numberFrom(const QLineEdit *box) { return readInput(box->text(), localeDecimalSeparator()); }
 
-std::int32_t wholeNumberFrom(const QLineEdit *box)
-{
-    return readWholeNumber(box->text());
-}
+std::int32_t wholeNumberFrom(const QLineEdit *box) { return readWholeNumber(box->text()); }
 
-QString formatted(long double value)
-{
-    return formatResult(value, localeDecimalSeparator());
-}
+QString formatted(long double value) { return formatResult(value, localeDecimalSeparator()); }
 
 QString expressionText(const QList<ExpressionPiece> &pieces)
 {

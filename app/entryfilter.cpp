@@ -21,22 +21,37 @@ struct FilteredBox
 constexpr int kDecimalPlaces = 1;
 
 constexpr std::array kFilteredBoxes = {
-    FilteredBox{"Edit1", EntryVariant::Decimal},  FilteredBox{"Edit2", EntryVariant::Decimal},
-    FilteredBox{"Edit3", EntryVariant::Decimal},  FilteredBox{"Edit19", EntryVariant::Decimal},
-    FilteredBox{"Edit20", EntryVariant::Decimal}, FilteredBox{"Edit15", EntryVariant::Decimal},
-    FilteredBox{"Edit17", EntryVariant::WholeNumber},
-    FilteredBox{"Edit4", EntryVariant::Decimal},  FilteredBox{"Edit5", EntryVariant::Decimal},
-    FilteredBox{"Edit6", EntryVariant::Decimal},  FilteredBox{"Edit7", EntryVariant::Decimal},
-    FilteredBox{"Edit8", EntryVariant::Decimal},  FilteredBox{"Edit9", EntryVariant::Decimal},
-    FilteredBox{"Edit10", EntryVariant::Decimal}, FilteredBox{"Edit11", EntryVariant::Decimal},
-    FilteredBox{"Edit12", EntryVariant::Decimal}, FilteredBox{"Edit13", EntryVariant::Decimal},
-    FilteredBox{"Edit14", EntryVariant::Decimal}, FilteredBox{"Edit22", EntryVariant::Decimal},
-    FilteredBox{"Edit23", EntryVariant::Decimal}, FilteredBox{"Edit24", EntryVariant::Decimal},
-    FilteredBox{"Edit25", EntryVariant::Decimal}, FilteredBox{"Edit26", EntryVariant::Decimal},
-    FilteredBox{"Edit27", EntryVariant::Decimal}, FilteredBox{"Edit28", EntryVariant::Decimal},
-    FilteredBox{"Edit29", EntryVariant::Decimal}, FilteredBox{"Edit30", EntryVariant::Decimal},
-    FilteredBox{"Edit31", EntryVariant::Decimal}, FilteredBox{"Edit32", EntryVariant::Decimal},
-    FilteredBox{"Edit33", EntryVariant::Decimal}, FilteredBox{"Edit34", EntryVariant::Decimal},
+    FilteredBox {"Edit1", EntryVariant::Decimal},
+    FilteredBox {"Edit2", EntryVariant::Decimal},
+    FilteredBox {"Edit3", EntryVariant::Decimal},
+    FilteredBox {"Edit19", EntryVariant::Decimal},
+    FilteredBox {"Edit20", EntryVariant::Decimal},
+    FilteredBox {"Edit15", EntryVariant::Decimal},
+    FilteredBox {"Edit17", EntryVariant::WholeNumber},
+    FilteredBox {"Edit4", EntryVariant::Decimal},
+    FilteredBox {"Edit5", EntryVariant::Decimal},
+    FilteredBox {"Edit6", EntryVariant::Decimal},
+    FilteredBox {"Edit7", EntryVariant::Decimal},
+    FilteredBox {"Edit8", EntryVariant::Decimal},
+    FilteredBox {"Edit9", EntryVariant::Decimal},
+    FilteredBox {"Edit10", EntryVariant::Decimal},
+    FilteredBox {"Edit11", EntryVariant::Decimal},
+    FilteredBox {"Edit12", EntryVariant::Decimal},
+    FilteredBox {"Edit13", EntryVariant::Decimal},
+    FilteredBox {"Edit14", EntryVariant::Decimal},
+    FilteredBox {"Edit22", EntryVariant::Decimal},
+    FilteredBox {"Edit23", EntryVariant::Decimal},
+    FilteredBox {"Edit24", EntryVariant::Decimal},
+    FilteredBox {"Edit25", EntryVariant::Decimal},
+    FilteredBox {"Edit26", EntryVariant::Decimal},
+    FilteredBox {"Edit27", EntryVariant::Decimal},
+    FilteredBox {"Edit28", EntryVariant::Decimal},
+    FilteredBox {"Edit29", EntryVariant::Decimal},
+    FilteredBox {"Edit30", EntryVariant::Decimal},
+    FilteredBox {"Edit31", EntryVariant::Decimal},
+    FilteredBox {"Edit32", EntryVariant::Decimal},
+    FilteredBox {"Edit33", EntryVariant::Decimal},
+    FilteredBox {"Edit34", EntryVariant::Decimal},
 };
 
 // What becomes of one typed character, judged on the box's text before it is
@@ -45,17 +60,17 @@ std::optional<QChar> filterCharacter(QChar typed, const QLineEdit &box, EntryVar
                                      int decimalPlaces, QChar separator)
 {
     const QString text = box.text();
-    const qsizetype length = text.size();                // L
+    const qsizetype length = text.size(); // L
     const qsizetype separatorAt = text.indexOf(separator) + 1; // C
-    const qsizetype minusAt = text.indexOf(u'-') + 1;   // M
-    const qsizetype caret = box.hasSelectedText() ? box.selectionStart()
-                                                  : box.cursorPosition(); // S
+    const qsizetype minusAt = text.indexOf(u'-') + 1; // M
+    const qsizetype caret
+        = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition(); // S
 
     if (typed == u'\b')
         return typed;
     if (typed >= u'0' && typed <= u'9') {
-        const bool pastLimit = separatorAt > 0 && length - separatorAt > decimalPlaces
-                               && caret >= separatorAt;
+        const bool pastLimit
+            = separatorAt > 0 && length - separatorAt > decimalPlaces && caret >= separatorAt;
         return pastLimit ? std::nullopt : std::optional(typed);
     }
     if (variant == EntryVariant::WholeNumber)
@@ -101,8 +116,8 @@ bool NumericEntryFilter::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     const QChar typed = key.key() == Qt::Key_Backspace ? QChar(u'\b') : key.text().front();
-    const std::optional<QChar> accepted = filterCharacter(typed, *m_box, m_variant,
-                                                          m_decimalPlaces, localeDecimalSeparator());
+    const std::optional<QChar> accepted
+        = filterCharacter(typed, *m_box, m_variant, m_decimalPlaces, localeDecimalSeparator());
     if (!accepted)
         return true;
     if (*accepted == typed)

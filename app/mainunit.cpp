@@ -303,8 +303,9 @@ void TForm1::pageCameIntoView(QWidget *page)
 
 void TForm1::N2Click()
 {
-    showMessage(MessageKind::Plain, QGuiApplication::applicationDisplayName() + u' '
-                                        + QCoreApplication::applicationVersion());
+    showMessage(MessageKind::Plain,
+                QGuiApplication::applicationDisplayName() + u' '
+                    + QCoreApplication::applicationVersion());
 }
 
 void TForm1::N3Click()

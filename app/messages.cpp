@@ -22,10 +22,9 @@ void setMessageInterceptor(MessageInterceptor newInterceptor)
 
 QMessageBox *buildMessageBox(MessageKind kind, const QString &text, QWidget *parent)
 {
-    auto *box = new QMessageBox(kind == MessageKind::Error ? QMessageBox::Critical
-                                                           : QMessageBox::NoIcon,
-                                QGuiApplication::applicationDisplayName(), text,
-                                QMessageBox::Ok, parent);
+    auto *box
+        = new QMessageBox(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                          QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }
@@ -39,9 +38,6 @@ void showMessage(MessageKind kind, const QString &text)
     buildMessageBox(kind, text, QApplication::activeWindow())->exec();
 }
 
-void reportError(const QString &message)
-{
-    showMessage(MessageKind::Error, withFullStop(message));
-}
+void reportError(const QString &message) { showMessage(MessageKind::Error, withFullStop(message)); }
 
 } // namespace numerilo

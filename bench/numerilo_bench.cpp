@@ -19,8 +19,7 @@
 
 namespace {
 
-template<typename Function>
-double medianMicroseconds(int rounds, Function &&function)
+template<typename Function> double medianMicroseconds(int rounds, Function &&function)
 {
     std::vector<double> samples;
     for (int i = 0; i < rounds; ++i) {
@@ -62,9 +61,16 @@ void firstShowOfTheMainWindow()
 
 void readingAndFormatting()
 {
-    const char *const samples[] = {"2,5", "-7,5", "0,333333333333333", "1234567890123456",
-                                   "0,0000123", "999999999999999", "1E15", "-1,25E-300",
-                                   "42", "3,14159265358979"};
+    const char *const samples[] = {"2,5",
+                                   "-7,5",
+                                   "0,333333333333333",
+                                   "1234567890123456",
+                                   "0,0000123",
+                                   "999999999999999",
+                                   "1E15",
+                                   "-1,25E-300",
+                                   "42",
+                                   "3,14159265358979"};
     std::vector<QString> texts;
     std::vector<std::string> referenceTexts;
     for (const char *sample : samples) {
@@ -89,7 +95,9 @@ void readingAndFormatting()
                 double value = 0;
                 std::from_chars(text.data(), text.data() + text.size(), value);
                 sink += std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, 15).ptr - buffer;
+                                      std::chars_format::general, 15)
+                            .ptr
+                    - buffer;
             }
         }
     });

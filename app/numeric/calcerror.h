@@ -9,7 +9,7 @@ namespace numerilo {
 class CalcError
 {
 public:
-    explicit CalcError(QString message) : m_message(std::move(message)) {}
+    explicit CalcError(QString message) : m_message(std::move(message)) { }
     const QString &message() const { return m_message; }
 
 private:

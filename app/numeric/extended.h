@@ -12,7 +12,7 @@ namespace numerilo {
 class Extended
 {
 public:
-    constexpr Extended(long double value = 0.0L) : m_value(value) {}
+    constexpr Extended(long double value = 0.0L) : m_value(value) { }
     constexpr long double value() const { return m_value; }
 
     // A raw result taken into a formula: NaN is an invalid operation,

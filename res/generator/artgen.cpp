@@ -73,6 +73,7 @@ int main(int argc, char *argv[])
     const QDir res(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
     for (int size : {16, 32})
-        ok &= save(calculatorIcon(size), res.filePath(QStringLiteral("icons/numerilo-%1.png").arg(size)));
+        ok &= save(calculatorIcon(size),
+                   res.filePath(QStringLiteral("icons/numerilo-%1.png").arg(size)));
     return ok ? 0 : 1;
 }

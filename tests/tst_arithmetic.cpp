@@ -1,6 +1,8 @@
 #include "calcerror.h"
 #include "extended.h"
 
+#include "literals.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -12,10 +14,6 @@ const QString kInvalid = QStringLiteral("Invalid floating point operation");
 const QString kDivision = QStringLiteral("Floating point division by zero");
 const QString kOverflow = QStringLiteral("Floating point overflow");
 
-long double exactly(const QString &literal)
-{
-    return std::strtold(literal.toLatin1().constData(), nullptr);
-}
 
 // Operands arrive at run time, as the inputs of a calculation do, so the
 // checks are exercised in optimised code rather than folded away.

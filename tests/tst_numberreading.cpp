@@ -1,6 +1,8 @@
 #include "calcerror.h"
 #include "numberreading.h"
 
+#include "literals.h"
+
 #include <QTest>
 
 #include <cfloat>
@@ -13,7 +15,6 @@ const QString kNotFloat = QStringLiteral("'%1' is not a valid floating point val
 const QString kNotInteger = QStringLiteral("'%1' is not a valid integer value");
 const QString kOverflow = QStringLiteral("Floating point overflow");
 
-long double exactly(const char *literal) { return std::strtold(literal, nullptr); }
 } // namespace
 
 class NumberReadingTest : public QObject
@@ -67,7 +68,7 @@ void NumberReadingTest::readsNumbersOfTheGrammar()
     QFETCH(QChar, separator);
     QFETCH(QString, expected);
     const long double value = readNumber(text, separator);
-    const long double wanted = exactly(expected.toLatin1().constData());
+    const long double wanted = exactly(expected);
     QCOMPARE(value, wanted);
     QCOMPARE(std::signbit(value), std::signbit(wanted));
 }

@@ -1,6 +1,8 @@
 #include "calcerror.h"
 #include "resultformatting.h"
 
+#include "literals.h"
+
 #include <QTest>
 
 #include <cfloat>
@@ -11,7 +13,6 @@
 using namespace numerilo;
 
 namespace {
-long double exactly(const char *literal) { return std::strtold(literal, nullptr); }
 // A double's exact value as a literal.
 QString exactDouble(double value)
 {
@@ -83,7 +84,7 @@ void ResultFormattingTest::formatsResults()
     QFETCH(QString, value);
     QFETCH(QChar, separator);
     QFETCH(QString, text);
-    QCOMPARE(formatResult(exactly(value.toLatin1().constData()), separator), text);
+    QCOMPARE(formatResult(exactly(value), separator), text);
 }
 
 void ResultFormattingTest::refusesNonFiniteValues()
@@ -128,7 +129,7 @@ void ResultFormattingTest::formatsFixedFourDecimals()
 {
     QFETCH(QString, value);
     QFETCH(QString, text);
-    QCOMPARE(formatFixed4(exactly(value.toLatin1().constData())), text);
+    QCOMPARE(formatFixed4(exactly(value)), text);
 }
 
 QTEST_APPLESS_MAIN(ResultFormattingTest)

@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include "calculationrun.h"
+#include "entryfilter.h"
 #include "extended.h"
 
 #include <QAction>
@@ -49,6 +50,8 @@ private slots:
     void failureShowsTheErrorReportAndKeepsEarlierTexts_data();
     void failureShowsTheErrorReportAndKeepsEarlierTexts();
     void formattingFollowsTheLocale();
+    void typedFractionsReadInEitherLocale_data();
+    void typedFractionsReadInEitherLocale();
     void secondRunDuringTheIndicatorRunsInsideTheFirst();
     void refreshDuringTheIndicatorEmptiesTheInputsBeforeReading();
     void textTypedDuringTheIndicatorIsRead();
@@ -87,6 +90,7 @@ void CalculationRunTest::cleanup()
     QVERIFY2(m_recorder->unexpectedBoxes.isEmpty(), "a message box was shown");
     m_form.reset();
     m_recorder.reset();
+    pinLocale(QLocale::Russian, QLocale::Russia);
 }
 
 void CalculationRunTest::bindRightTriangleArea(QAction *action)
@@ -174,8 +178,35 @@ void CalculationRunTest::formattingFollowsTheLocale()
     pinLocale(QLocale::English, QLocale::UnitedStates);
     m_b->setText(QStringLiteral("1.0"));
     m_form->SpryamougAct->trigger();
-    pinLocale(QLocale::Russian, QLocale::Russia);
     QCOMPARE(m_result->text(), QStringLiteral("S = (5*1.0)/2 = 2.5"));
+    QVERIFY(m_recorder->messages.isEmpty());
+}
+
+void CalculationRunTest::typedFractionsReadInEitherLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("comma locale, comma key") << "ru_RU" << "2,5" << "S = (2,5*4)/2 = 5";
+    QTest::newRow("comma locale, full stop key") << "ru_RU" << "2.5" << "S = (2,5*4)/2 = 5";
+    QTest::newRow("full stop locale, comma key") << "en_US" << "2,5" << "S = (2.5*4)/2 = 5";
+    QTest::newRow("full stop locale, full stop key") << "en_US" << "-0.5" << "S = (-0.5*4)/2 = -1";
+}
+
+void CalculationRunTest::typedFractionsReadInEitherLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, keys);
+    QFETCH(QString, line);
+    installEntryFilters(m_form.get()); // the stand-in boxes came after the window
+    QLocale::setDefault(QLocale(locale));
+    m_a->setFocus();
+    QTest::keyClicks(m_a, keys);
+    m_b->setFocus();
+    QTest::keyClicks(m_b, QStringLiteral("4"));
+    m_form->SpryamougAct->trigger();
+    QCOMPARE(m_result->text(), line);
     QVERIFY(m_recorder->messages.isEmpty());
 }
 

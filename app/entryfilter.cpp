@@ -115,7 +115,9 @@ bool NumericEntryFilter::eventFilter(QObject *watched, QEvent *event)
     if (!typesCharacter(key))
         return false;
 
-    const QChar typed = key.key() == Qt::Key_Backspace ? QChar(u'\b') : key.text().front();
+    if (key.text().size() != 1)
+        return true; // the filter judges one character at a time
+    const QChar typed = key.text().front();
     const std::optional<QChar> accepted
         = filterCharacter(typed, *m_box, m_variant, m_decimalPlaces, localeDecimalSeparator());
     if (!accepted)

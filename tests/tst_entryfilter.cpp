@@ -2,7 +2,7 @@
 
 #include "entryfilter.h"
 
-#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTestEventList>
 
@@ -43,6 +43,7 @@ private slots:
     void cleanup();
     void filtersTypedCharacters_data();
     void filtersTypedCharacters();
+    void refusesSeveralCharactersInOneKeyPress();
     void attachesOneNamedFilterToEachFilteredBox();
 
 private:
@@ -161,6 +162,14 @@ void EntryFilterTest::filtersTypedCharacters()
     edit->setFocus();
     events.simulate(edit);
     QCOMPARE(edit->text(), expected);
+}
+
+void EntryFilterTest::refusesSeveralCharactersInOneKeyPress()
+{
+    auto *edit = m_form->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    QKeyEvent composed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("1a"));
+    QApplication::sendEvent(edit, &composed);
+    QCOMPARE(edit->text(), QString());
 }
 
 void EntryFilterTest::attachesOneNamedFilterToEachFilteredBox()

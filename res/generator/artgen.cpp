@@ -6,15 +6,15 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cstdio>
 
 namespace {
 
 // A light-grey pocket calculator leaning to the right, with a grey-green
-// display and keypad, on a transparent background. Drawn in a 32-unit square.
-void drawCalculator(QPainter &painter)
+// display and keypad, on a transparent background, drawn in a 32-unit square.
+// The small icon gets fewer, larger keys so that they stay apart.
+void drawCalculator(QPainter &painter, int keyColumns, int keyRows)
 {
     painter.translate(16, 16);
     painter.rotate(-18);
@@ -25,20 +25,28 @@ void drawCalculator(QPainter &painter)
     const QColor greyGreen(0x8f, 0xa8, 0x8f);
     const QColor keyOutline(0x5a, 0x6e, 0x5a);
 
-    QPainterPath case_;
-    case_.addRoundedRect(QRectF(8, 2.5, 16, 27), 2.5, 2.5);
-    painter.setPen(QPen(outline, 1.0));
+    QPen edge(outline, 1.0);
+    edge.setCosmetic(true); // one device pixel at either size
+    painter.setPen(edge);
     painter.setBrush(body);
-    painter.drawPath(case_);
+    painter.drawRoundedRect(QRectF(8, 2.5, 16, 27), 2.5, 2.5);
 
-    painter.setPen(QPen(keyOutline, 0.8));
+    QPen keyEdge(keyOutline, 0.8);
+    if (keyColumns < 3)
+        keyEdge = Qt::NoPen; // at 16 pixels an outline would swallow the key
+    painter.setPen(keyEdge);
     painter.setBrush(greyGreen.lighter(115));
     painter.drawRect(QRectF(10.5, 5, 11, 5.5));
 
-    painter.setBrush(greyGreen);
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 3; ++column)
-            painter.drawRect(QRectF(10.5 + column * 4, 13 + row * 4, 2.8, 2.6));
+    const QRectF keypad(10.5, 13, 11, 14);
+    const qreal pitchX = keypad.width() / keyColumns;
+    const qreal pitchY = keypad.height() / keyRows;
+    painter.setBrush(keyColumns < 3 ? keyOutline : greyGreen);
+    for (int row = 0; row < keyRows; ++row) {
+        for (int column = 0; column < keyColumns; ++column) {
+            painter.drawRect(QRectF(keypad.left() + column * pitchX, keypad.top() + row * pitchY,
+                                    pitchX * 0.7, pitchY * 0.65));
+        }
     }
 }
 
@@ -49,7 +57,10 @@ QImage calculatorIcon(int size)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 32.0, size / 32.0);
-    drawCalculator(painter);
+    if (size < 32)
+        drawCalculator(painter, 2, 3);
+    else
+        drawCalculator(painter, 3, 4);
     return image;
 }
 

@@ -35,8 +35,8 @@ constexpr int kEditBoxCount = 34;
 
 QFont windowFont()
 {
-    // "MS Sans Serif" 8 pt is not on Linux; the fallbacks have the same
-    // metrics class and Cyrillic.
+    // "MS Sans Serif" 8 pt is asked for by name; where it is missing, the next
+    // faces are sans-serif ones of like width that carry Cyrillic.
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                       QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
@@ -127,6 +127,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFont(windowFont());
+    // The frame is drawn in the button-face colour, whatever the style's window colour.
     QPalette framePalette = palette();
     framePalette.setColor(QPalette::Window, framePalette.color(QPalette::Button));
     setPalette(framePalette);

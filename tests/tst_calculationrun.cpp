@@ -49,9 +49,8 @@ private slots:
     void runWritesAnExpressionTextWithTheInputsAsTyped();
     void failureShowsTheErrorReportAndKeepsEarlierTexts_data();
     void failureShowsTheErrorReportAndKeepsEarlierTexts();
-    void formattingFollowsTheLocale();
-    void typedFractionsReadInEitherLocale_data();
-    void typedFractionsReadInEitherLocale();
+    void fractionsAreTypedReadAndWrittenInEitherLocale_data();
+    void fractionsAreTypedReadAndWrittenInEitherLocale();
     void secondRunDuringTheIndicatorRunsInsideTheFirst();
     void refreshDuringTheIndicatorEmptiesTheInputsBeforeReading();
     void textTypedDuringTheIndicatorIsRead();
@@ -168,33 +167,20 @@ void CalculationRunTest::failureShowsTheErrorReportAndKeepsEarlierTexts()
     QVERIFY(m_form->isVisible());
 }
 
-void CalculationRunTest::formattingFollowsTheLocale()
-{
-    m_a->setText(QStringLiteral("5"));
-    m_b->setText(QStringLiteral("1"));
-    m_form->SpryamougAct->trigger();
-    QCOMPARE(m_result->text(), QStringLiteral("S = (5*1)/2 = 2,5"));
-
-    pinLocale(QLocale::English, QLocale::UnitedStates);
-    m_b->setText(QStringLiteral("1.0"));
-    m_form->SpryamougAct->trigger();
-    QCOMPARE(m_result->text(), QStringLiteral("S = (5*1.0)/2 = 2.5"));
-    QVERIFY(m_recorder->messages.isEmpty());
-}
-
-void CalculationRunTest::typedFractionsReadInEitherLocale_data()
+void CalculationRunTest::fractionsAreTypedReadAndWrittenInEitherLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("comma locale, comma key") << "ru_RU" << "2,5" << "S = (2,5*4)/2 = 5";
-    QTest::newRow("comma locale, full stop key") << "ru_RU" << "2.5" << "S = (2,5*4)/2 = 5";
-    QTest::newRow("full stop locale, comma key") << "en_US" << "2,5" << "S = (2.5*4)/2 = 5";
-    QTest::newRow("full stop locale, full stop key") << "en_US" << "-0.5" << "S = (-0.5*4)/2 = -1";
+    QTest::newRow("comma locale, comma key") << "ru_RU" << "2,5" << "S = (2,5*3)/2 = 3,75";
+    QTest::newRow("comma locale, full stop key") << "ru_RU" << "2.5" << "S = (2,5*3)/2 = 3,75";
+    QTest::newRow("full stop locale, comma key") << "en_US" << "2,5" << "S = (2.5*3)/2 = 3.75";
+    QTest::newRow("full stop locale, full stop key") << "en_US" << "-0.5"
+                                                     << "S = (-0.5*3)/2 = -0.75";
 }
 
-void CalculationRunTest::typedFractionsReadInEitherLocale()
+void CalculationRunTest::fractionsAreTypedReadAndWrittenInEitherLocale()
 {
     QFETCH(QString, locale);
     QFETCH(QString, keys);
@@ -204,7 +190,7 @@ void CalculationRunTest::typedFractionsReadInEitherLocale()
     m_a->setFocus();
     QTest::keyClicks(m_a, keys);
     m_b->setFocus();
-    QTest::keyClicks(m_b, QStringLiteral("4"));
+    QTest::keyClicks(m_b, QStringLiteral("3"));
     m_form->SpryamougAct->trigger();
     QCOMPARE(m_result->text(), line);
     QVERIFY(m_recorder->messages.isEmpty());

@@ -19,10 +19,14 @@ QChar localeDecimalSeparator()
     return point.isEmpty() ? QChar(u'.') : point.front();
 }
 
+namespace {
+// A bar holds its position within its range; QProgressBar would ignore a
+// value beyond it instead.
 void setClampedPosition(QProgressBar *bar, int position)
 {
     bar->setValue(qBound(bar->minimum(), position, bar->maximum()));
 }
+} // namespace
 
 void runBusyIndicator(QProgressBar *bar)
 {

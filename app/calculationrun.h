@@ -27,9 +27,6 @@ QChar localeDecimalSeparator();
 // handlers, a second run included, may run inside this one).
 void runBusyIndicator(QProgressBar *bar);
 
-// Sets a bar's position, clamped to its range.
-void setClampedPosition(QProgressBar *bar, int position);
-
 double numberFrom(const QLineEdit *box);
 std::int32_t wholeNumberFrom(const QLineEdit *box);
 QString formatted(long double value);

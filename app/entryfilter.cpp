@@ -131,7 +131,9 @@ bool NumericEntryFilter::eventFilter(QObject *watched, QEvent *event)
 void installEntryFilters(QWidget *form)
 {
     for (const FilteredBox &entry : kFilteredBoxes) {
-        if (auto *box = form->findChild<QLineEdit *>(QString::fromLatin1(entry.name)))
+        auto *box = form->findChild<QLineEdit *>(QString::fromLatin1(entry.name));
+        // A box has one filter, however often this runs as pages are added.
+        if (box && !box->findChild<NumericEntryFilter *>(QString(), Qt::FindDirectChildrenOnly))
             new NumericEntryFilter(box, entry.variant, kDecimalPlaces);
     }
 }

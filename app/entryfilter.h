@@ -33,7 +33,8 @@ private:
     int m_decimalPlaces;
 };
 
-// Attaches its filter to every filtered input box below `form` that exists.
+// Attaches its filter to every filtered input box below `form` that exists
+// and has none yet.
 void installEntryFilters(QWidget *form);
 
 } // namespace numerilo

@@ -184,6 +184,8 @@ void EntryFilterTest::attachesOneNamedFilterToEachFilteredBox()
     auto *result = m_form->findChild<QLineEdit *>(QStringLiteral("Edit16"));
     QVERIFY(result->findChildren<NumericEntryFilter *>().isEmpty());
     QCOMPARE(m_form->findChildren<NumericEntryFilter *>().size(), 2);
+    numerilo::installEntryFilters(m_form.get());
+    QCOMPARE(m_form->findChildren<NumericEntryFilter *>().size(), 2);
 }
 
 QTEST_MAIN(EntryFilterTest)

@@ -4,6 +4,10 @@
 #include "calculationrun.h"
 #include "entryfilter.h"
 #include "messages.h"
+#include "powerpage.h"
+#include "quadraticpage.h"
+#include "romanpage.h"
+#include "trigpage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -136,6 +140,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     createFrame();
     createPages();
     createActions();
+    fillPages();
     installEntryFilters(this);
     // The client area has a fixed size; the window is that plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -235,6 +240,14 @@ void TForm1::createActions()
         action->setProperty("category", QString::fromLatin1(entry.category));
         this->*entry.member = action;
     }
+}
+
+void TForm1::fillPages()
+{
+    quadraticEquationPage = new QuadraticEquationPage(*this);
+    powerPage = new PowerPage(*this);
+    trigonometryPage = new TrigonometryPage(*this);
+    romanNumeralsPage = new RomanNumeralsPage(*this);
 }
 
 void TForm1::FormCreate()

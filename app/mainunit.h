@@ -13,6 +13,10 @@ class QMenuBar;
 class QProgressBar;
 class QStatusBar;
 class QTabWidget;
+class PowerPage;
+class QuadraticEquationPage;
+class RomanNumeralsPage;
+class TrigonometryPage;
 
 // The main window: a section title, two levels of tabbed pages, a status bar
 // holding the busy indicator's bar, the menu, and the actions that the pages'
@@ -68,6 +72,12 @@ public:
     QAction *PoluperimetrAct, *TriugVkruguAct, *TriugVokrugKrugaAct, *CrugSAct, *KoltsoSAct;
     QAction *KonusVAct, *KonusPrymojVSAct, *KonusSrezVAct, *KonusSrezSAct, *UravnenAct;
 
+    // The pages' controls and handlers, each page on its tab sheet.
+    QuadraticEquationPage *quadraticEquationPage;
+    PowerPage *powerPage;
+    TrigonometryPage *trigonometryPage;
+    RomanNumeralsPage *romanNumeralsPage;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -77,6 +87,7 @@ private:
     void createPages();
     void createMenu();
     void createActions();
+    void fillPages();
     void setSectionTitle(const QString &title);
     // Runs the shown handler of a page that came into view, then that of the
     // selected sub-page it holds, if any: the title names the page in front.

@@ -250,28 +250,33 @@ void MainWindowTest::holdsAll21Actions()
 
 void MainWindowTest::refreshEmptiesEveryEditBoxAndNothingElse()
 {
-    // Stand-ins for page controls: an unarmed input box, a result box, a
-    // result label; the pages' own tests cover their real boxes.
-    auto *input = new QLineEdit(QStringLiteral("3,5"), m_form->TabSheet1);
-    input->setObjectName(QStringLiteral("Edit1"));
-    input->setEnabled(false);
-    auto *result = new QLineEdit(QStringLiteral("0.5000"), m_form->TabSheet7);
-    result->setObjectName(QStringLiteral("Edit16"));
-    auto *last = new QLineEdit(QStringLiteral("7"), m_form->TabSheet10);
+    // The pages' boxes, armed or not, input or result; stand-ins for the
+    // boxes of pages still to come.
+    QList<QLineEdit *> boxes;
+    for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit15", "Edit16", "Edit17", "Edit18",
+                             "Edit19", "Edit20", "Edit21"}) {
+        auto *box = m_form->findChild<QLineEdit *>(QString::fromLatin1(name));
+        QVERIFY2(box, name);
+        boxes << box;
+    }
+    auto *last = new QLineEdit(m_form->TabSheet10);
     last->setObjectName(QStringLiteral("Edit34"));
+    boxes << last;
+    for (QLineEdit *box : boxes)
+        box->setText(QStringLiteral("3,5"));
     auto *stray = new QLineEdit(QStringLiteral("kept"), m_form->TabSheet10);
     stray->setObjectName(QStringLiteral("Edit35"));
-    auto *label = new QLabel(QStringLiteral("D=1"), m_form->TabSheet1);
-    label->setObjectName(QStringLiteral("Label5"));
+    REQUIRE_CHILD(label, QLabel, m_form, "Label5");
+    label->setText(QStringLiteral("D=1"));
     m_form->ProgressBar1->setValue(300);
     const QString title = m_form->Panel1->text();
 
     m_form->N3->trigger();
 
-    QCOMPARE(input->text(), QString());
-    QVERIFY(!input->isEnabled());
-    QCOMPARE(result->text(), QString());
-    QCOMPARE(last->text(), QString());
+    for (QLineEdit *box : boxes)
+        QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+    REQUIRE_CHILD(unarmed, QLineEdit, m_form, "Edit1");
+    QVERIFY(!unarmed->isEnabled());
     QCOMPARE(stray->text(), QStringLiteral("kept"));
     QCOMPARE(label->text(), QStringLiteral("D=1"));
     QCOMPARE(m_form->ProgressBar1->value(), 300);

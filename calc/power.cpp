@@ -38,7 +38,7 @@ double PowerOf(double x, double y)
         const Extended product = wholePower(x, static_cast<std::uint32_t>(std::fabs(y)));
         return holdAsDouble(y < 0.0 ? Extended(1.0L) / product : product);
     }
-    return holdAsDouble(exp(Extended(y) * ln(x)));
+    return holdAsDouble(exp(Extended(y) * ln(Extended(x))));
 }
 
 } // namespace numerilo

@@ -80,7 +80,7 @@ void QuadraticEquationPage::UravnenActExecute()
         return;
     }
     // The root of D stays in extended precision, also where it is shown.
-    const Extended root = sqrt(d);
+    const Extended root = sqrt(Extended(d));
     const Extended divisor = Extended(2.0L) * a;
     const double x1 = holdAsDouble((-Extended(b) + root) / divisor);
     const double x2 = holdAsDouble((-Extended(b) - root) / divisor);

@@ -1,6 +1,8 @@
 // Draws the program's artwork. Run through res/generate.sh; the pictures it
 // writes are committed, so the build never depends on how this machine draws.
 
+#include "typesetter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -64,6 +67,21 @@ QImage calculatorIcon(int size)
     return image;
 }
 
+struct FormulaPicture
+{
+    const char *name;
+    QSize size;
+    const char *markup;
+};
+
+// The sizes are the ones the pages lay out for.
+const FormulaPicture formulaPictures[] = {
+    {"quadratic-equation", {115, 24}, R"(a x^2 + b x + c = 0)"},
+    {"quadratic-discriminant", {93, 24}, R"(D = b^2 - 4ac)"},
+    {"quadratic-root1", {105, 45}, R"(x_1 = \frac{-b + \sqrt{D}}{2a})"},
+    {"quadratic-root2", {108, 47}, R"(x_2 = \frac{-b - \sqrt{D}}{2a})"},
+};
+
 bool save(const QImage &image, const QString &path)
 {
     if (image.save(path, "PNG"))
@@ -86,5 +104,13 @@ int main(int argc, char *argv[])
     for (int size : {16, 32})
         ok &= save(calculatorIcon(size),
                    res.filePath(QStringLiteral("icons/numerilo-%1.png").arg(size)));
+    try {
+        for (const FormulaPicture &picture : formulaPictures)
+            ok &= save(typesetFormula(QString::fromUtf8(picture.markup), picture.size),
+                       res.filePath(QStringLiteral("formulas/%1.png").arg(picture.name)));
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,329 @@
+#include "guitest.h"
+
+#include "quadraticpage.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace numerilo;
+
+namespace {
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 0, 255);
+} // namespace
+
+// The quadratic equation page as a user drives it: tick the arming box, type
+// the coefficients, click "Вычислить", read the three result lines.
+class QuadraticPageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { pinLocale(QLocale::Russian, QLocale::Russia); }
+    void init();
+    void cleanup();
+
+    void laysOutTheControls_data();
+    void laysOutTheControls();
+    void showsTheFormulasOnThePageColour_data();
+    void showsTheFormulasOnThePageColour();
+    void startsDisarmedAndTheCheckBoxArmsIt();
+    void tabsFromCBackToAThenTheCheckBox();
+    void solvesTypedEquations_data();
+    void solvesTypedEquations();
+    void negativeDiscriminantEmptiesTheRootLines();
+    void failureKeepsTheLinesNotYetWritten_data();
+    void failureKeepsTheLinesNotYetWritten();
+    void refreshEmptiesOnlyTheCoefficients();
+
+private:
+    void arm();
+    void solve(const QString &a, const QString &b, const QString &c);
+    QStringList resultLines() const;
+
+    std::unique_ptr<MessageRecorder> m_recorder;
+    std::unique_ptr<TForm1> m_form;
+    QuadraticEquationPage *m_page = nullptr;
+};
+
+void QuadraticPageTest::init()
+{
+    m_recorder = std::make_unique<MessageRecorder>();
+    m_form = showMainWindow();
+    m_form->PageControl1->setCurrentWidget(m_form->TabSheet1);
+    m_page = m_form->quadraticEquationPage;
+}
+
+void QuadraticPageTest::cleanup()
+{
+    QVERIFY2(m_recorder->unexpectedBoxes.isEmpty(), "a message box was shown");
+    m_form.reset();
+    m_recorder.reset();
+}
+
+void QuadraticPageTest::arm()
+{
+    QTest::mouseClick(m_page->CheckBox2, Qt::LeftButton);
+    QVERIFY(m_page->CheckBox2->isChecked());
+}
+
+// Types each coefficient through the entry filter, as a user would.
+void QuadraticPageTest::solve(const QString &a, const QString &b, const QString &c)
+{
+    const std::pair<QLineEdit *, QString> inputs[]
+        = {{m_page->Edit1, a}, {m_page->Edit2, b}, {m_page->Edit3, c}};
+    for (const auto &[box, keys] : inputs) {
+        box->clear();
+        box->setFocus();
+        QTest::keyClicks(box, keys);
+        QCOMPARE(box->text(), keys);
+    }
+    QTest::mouseClick(m_page->SpeedButton2, Qt::LeftButton);
+}
+
+QStringList QuadraticPageTest::resultLines() const
+{
+    return {m_page->Label5->text(), m_page->Label20->text(), m_page->Label21->text()};
+}
+
+void QuadraticPageTest::laysOutTheControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry"); // an empty size: the label fits its text
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("CheckBox2") << "CheckBox2" << QRect(24, 32, 17, 17) << "CheckBox2";
+    QTest::newRow("Label1") << "Label1" << QRect(240, 8, 0, 0) << "Квадратное уравнение";
+    QTest::newRow("Label123") << "Label123" << QRect(208, 40, 0, 0) << "a =";
+    QTest::newRow("Edit1") << "Edit1" << QRect(232, 37, 33, 21) << "";
+    QTest::newRow("Label124") << "Label124" << QRect(304, 40, 0, 0) << "b = ";
+    QTest::newRow("Edit2") << "Edit2" << QRect(328, 37, 33, 21) << "";
+    QTest::newRow("Label125") << "Label125" << QRect(392, 40, 0, 0) << "c = ";
+    QTest::newRow("Edit3") << "Edit3" << QRect(416, 37, 33, 21) << "";
+    QTest::newRow("Label22") << "Label22" << QRect(264, 64, 0, 0) << "Дискриминант";
+    QTest::newRow("Label5") << "Label5" << QRect(22, 104, 0, 0) << "";
+    QTest::newRow("Label2") << "Label2" << QRect(256, 128, 0, 0) << "Корни уравнения";
+    QTest::newRow("Label20") << "Label20" << QRect(142, 168, 0, 0) << "";
+    QTest::newRow("Label21") << "Label21" << QRect(128, 224, 0, 0) << "";
+    QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(264, 312, 105, 33) << "Вычислить";
+}
+
+void QuadraticPageTest::laysOutTheControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    auto *control = m_form->TabSheet1->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QVERIFY(control->isVisible());
+    if (geometry.isEmpty()) {
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    QCOMPARE(control->property("text").toString(), text);
+}
+
+void QuadraticPageTest::showsTheFormulasOnThePageColour_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("equation") << "Image13" << QRect(40, 32, 115, 24);
+    QTest::newRow("discriminant") << "Image14" << QRect(16, 72, 93, 24);
+    QTest::newRow("first root") << "Image15" << QRect(8, 152, 105, 45);
+    QTest::newRow("second root") << "Image16" << QRect(8, 208, 108, 47);
+}
+
+void QuadraticPageTest::showsTheFormulasOnThePageColour()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    auto *picture = m_form->TabSheet1->findChild<QLabel *>(name);
+    QVERIFY(picture);
+    QCOMPARE(picture->geometry(), geometry);
+    const QImage image = picture->pixmap().toImage();
+    QCOMPARE(image.size(), geometry.size());
+    // The white ground is gone, the black type is not.
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    int solidBlack = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            solidBlack += image.pixel(x, y) == qRgba(0, 0, 0, 255);
+    }
+    QVERIFY(solidBlack > 20);
+}
+
+void QuadraticPageTest::startsDisarmedAndTheCheckBoxArmsIt()
+{
+    const QList<QLabel *> captions = {m_page->Label123, m_page->Label124, m_page->Label125};
+    const QList<QWidget *> armed = {m_page->Edit1, m_page->Edit2, m_page->Edit3,
+                                    m_page->SpeedButton2};
+    QVERIFY(!m_page->CheckBox2->isChecked());
+    for (QWidget *control : armed)
+        QVERIFY(!control->isEnabled());
+    for (QLabel *caption : captions)
+        QCOMPARE(caption->palette().color(QPalette::WindowText),
+                 m_form->palette().color(QPalette::WindowText));
+    for (QLabel *heading : {m_page->Label1, m_page->Label22, m_page->Label2})
+        QCOMPARE(heading->palette().color(QPalette::WindowText), kBlue);
+    QCOMPARE(m_page->Label1->font().pixelSize(), 13);
+    QCOMPARE(m_page->Label22->font().pixelSize(), 11);
+    QCOMPARE(m_page->SpeedButton2->focusPolicy(), Qt::NoFocus);
+
+    // No run starts while disarmed.
+    QTest::mouseClick(m_page->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(m_page->Label5->text(), QString());
+    QVERIFY(m_recorder->messages.isEmpty());
+
+    arm();
+    for (QWidget *control : armed)
+        QVERIFY(control->isEnabled());
+    for (QLabel *caption : captions)
+        QCOMPARE(caption->palette().color(QPalette::WindowText), kRed);
+
+    solve(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
+    const QStringList lines = resultLines();
+    QTest::mouseClick(m_page->CheckBox2, Qt::LeftButton);
+    QVERIFY(!m_page->CheckBox2->isChecked());
+    for (QWidget *control : armed)
+        QVERIFY(!control->isEnabled());
+    for (QLabel *caption : captions)
+        QCOMPARE(caption->palette().color(QPalette::WindowText), kBlack);
+    QCOMPARE(resultLines(), lines);
+    QCOMPARE(m_page->Edit1->text(), QStringLiteral("1"));
+}
+
+void QuadraticPageTest::tabsFromCBackToAThenTheCheckBox()
+{
+    QCOMPARE(m_page->Edit3->nextInFocusChain(), m_page->Edit2);
+    QCOMPARE(m_page->Edit2->nextInFocusChain(), m_page->Edit1);
+    QCOMPARE(m_page->Edit1->nextInFocusChain(), m_page->CheckBox2);
+}
+
+void QuadraticPageTest::solvesTypedEquations_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("two roots, negative b after the literal minus")
+        << "1" << "-3" << "2"
+        << QStringList{"D=-3*-3-4*1*2=1", "x1=(--3+1)/2*1=2", "x2=(--3-1)/2*1=1"};
+    QTest::newRow("double root") << "1" << "2" << "1"
+                                 << QStringList{"D=2*2-4*1*1=0", "x1=(-2+0)/2*1=-1",
+                                                "x2=(-2-0)/2*1=-1"};
+    QTest::newRow("divisor is the product 2a")
+        << "2" << "0" << "-8"
+        << QStringList{"D=0*0-4*2*-8=64", "x1=(-0+8)/2*2=2", "x2=(-0-8)/2*2=-2"};
+    QTest::newRow("inputs as typed, results as computed")
+        << "1" << "-2,50" << "1,50"
+        << QStringList{"D=-2,50*-2,50-4*1*1,50=0,25", "x1=(--2,50+0,5)/2*1=1,5",
+                       "x2=(--2,50-0,5)/2*1=1"};
+    // The root of 18 rounded to double would show ...928 in the 15th digit.
+    QTest::newRow("root shown from extended precision")
+        << "1" << "0" << "-4,5"
+        << QStringList{"D=0*0-4*1*-4,5=18", "x1=(-0+4,24264068711929)/2*1=2,12132034355964",
+                       "x2=(-0-4,24264068711929)/2*1=-2,12132034355964"};
+    QTest::newRow("negative a") << "-1" << "0" << "4"
+                                << QStringList{"D=0*0-4*-1*4=16", "x1=(-0+4)/2*-1=-2",
+                                               "x2=(-0-4)/2*-1=2"};
+}
+
+void QuadraticPageTest::solvesTypedEquations()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    QFETCH(QStringList, lines);
+    arm();
+    solve(a, b, c);
+    QCOMPARE(resultLines(), lines);
+    QVERIFY(m_recorder->messages.isEmpty());
+    for (QLabel *line : {m_page->Label5, m_page->Label20, m_page->Label21})
+        QCOMPARE(line->size(), line->sizeHint()); // nothing cut off
+}
+
+void QuadraticPageTest::negativeDiscriminantEmptiesTheRootLines()
+{
+    arm();
+    solve(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"));
+    const QStringList firstEquation = {"D = -3       Меньше ноля", "", ""};
+    QCOMPARE(resultLines(), firstEquation);
+
+    solve(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
+    solve(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1,5"));
+    // Roots of the equation before would pass for roots of this one.
+    QCOMPARE(resultLines(), (QStringList{"D = -11       Меньше ноля", "", ""}));
+    QVERIFY(m_recorder->messages.isEmpty());
+}
+
+void QuadraticPageTest::failureKeepsTheLinesNotYetWritten_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("discriminantLine"); // empty: the line is kept
+
+    QTest::newRow("a = 0, numerator zero") << "0" << "0" << "5"
+                                           << "Invalid floating point operation."
+                                           << "D=0*0-4*0*5=0";
+    QTest::newRow("a = 0, positive whole b") << "0" << "2" << "1"
+                                             << "Invalid floating point operation."
+                                             << "D=2*2-4*0*1=4";
+    QTest::newRow("a = 0") << "0" << "-2" << "1" << "Floating point division by zero."
+                           << "D=-2*-2-4*0*1=4";
+    QTest::newRow("empty a named first") << "" << "x" << "" << "'' is not a valid floating point value."
+                                         << "";
+    QTest::newRow("bad b before empty c") << "1" << "1,2,3" << ""
+                                          << "'1,2,3' is not a valid floating point value." << "";
+    QTest::newRow("discriminant beyond double") << "1" << "1e200" << "1"
+                                                << "Floating point overflow." << "";
+    QTest::newRow("root beyond double") << "1e-300" << "-1e10" << "0"
+                                        << "Floating point overflow."
+                                        << "D=-1e10*-1e10-4*1e-300*0=1E20";
+}
+
+void QuadraticPageTest::failureKeepsTheLinesNotYetWritten()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    QFETCH(QString, error);
+    QFETCH(QString, discriminantLine);
+    arm();
+    solve(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
+    QStringList lines = resultLines();
+
+    // Pasted, so that texts the entry filter would refuse arrive too.
+    m_page->Edit1->setText(a);
+    m_page->Edit2->setText(b);
+    m_page->Edit3->setText(c);
+    QTest::mouseClick(m_page->SpeedButton2, Qt::LeftButton);
+
+    QCOMPARE(m_recorder->texts(MessageKind::Error), QStringList{error});
+    if (!discriminantLine.isEmpty())
+        lines[0] = discriminantLine;
+    QCOMPARE(resultLines(), lines);
+}
+
+void QuadraticPageTest::refreshEmptiesOnlyTheCoefficients()
+{
+    arm();
+    solve(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
+    const QStringList lines = resultLines();
+    m_form->N3->trigger();
+    for (QLineEdit *box : {m_page->Edit1, m_page->Edit2, m_page->Edit3})
+        QCOMPARE(box->text(), QString());
+    QCOMPARE(resultLines(), lines);
+    QVERIFY(m_page->CheckBox2->isChecked());
+}
+
+QTEST_MAIN(QuadraticPageTest)
+#include "tst_quadraticpage.moc"

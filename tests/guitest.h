@@ -63,6 +63,16 @@ private:
     QTimer m_watchdog;
 };
 
+// Where Tab moves the focus from `widget`, whatever is enabled or shown now:
+// the next widget of the focus chain that takes focus by Tab.
+inline QWidget *nextTabStop(QWidget *widget)
+{
+    QWidget *next = widget->nextInFocusChain();
+    while (next != widget && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+
 inline void pinLocale(QLocale::Language language, QLocale::Territory territory)
 {
     QLocale::setDefault(QLocale(language, territory));

@@ -200,9 +200,9 @@ void QuadraticPageTest::startsDisarmedAndTheCheckBoxArmsIt()
 
 void QuadraticPageTest::tabsFromCBackToAThenTheCheckBox()
 {
-    QCOMPARE(m_page->Edit3->nextInFocusChain(), m_page->Edit2);
-    QCOMPARE(m_page->Edit2->nextInFocusChain(), m_page->Edit1);
-    QCOMPARE(m_page->Edit1->nextInFocusChain(), m_page->CheckBox2);
+    QCOMPARE(nextTabStop(m_page->Edit3), m_page->Edit2);
+    QCOMPARE(nextTabStop(m_page->Edit2), m_page->Edit1);
+    QCOMPARE(nextTabStop(m_page->Edit1), m_page->CheckBox2);
 }
 
 void QuadraticPageTest::solvesTypedEquations_data()

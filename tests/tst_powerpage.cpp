@@ -1,0 +1,268 @@
+#include "guitest.h"
+
+#include "entryfilter.h"
+#include "powerpage.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace numerilo;
+
+// The power page as a user drives it: tick the arming box, type A and n,
+// click "Вычислить", read the result box.
+class PowerPageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { pinLocale(QLocale::Russian, QLocale::Russia); }
+    void init();
+    void cleanup();
+
+    void laysOutTheControls_data();
+    void laysOutTheControls();
+    void raisesTheExponentLettersOverTheBase();
+    void armingLeavesTheResultRowAlone();
+    void resultBoxIsAPlainBoxInTheLightColour();
+    void tabsThroughAThenNThenTheResult();
+    void raisesTypedNumbers_data();
+    void raisesTypedNumbers();
+    void failureKeepsThePreviousResult_data();
+    void failureKeepsThePreviousResult();
+    void firstRunShowsTheResultRowEvenWhenItFails();
+    void refreshEmptiesTheBoxesAndKeepsTheRow();
+
+private:
+    void arm();
+    void raise(const QString &base, const QString &exponent);
+    QList<QWidget *> resultRow() const;
+
+    std::unique_ptr<MessageRecorder> m_recorder;
+    std::unique_ptr<TForm1> m_form;
+    PowerPage *m_page = nullptr;
+};
+
+void PowerPageTest::init()
+{
+    m_recorder = std::make_unique<MessageRecorder>();
+    m_form = showMainWindow();
+    m_form->PageControl1->setCurrentWidget(m_form->TabSheet2);
+    m_page = m_form->powerPage;
+}
+
+void PowerPageTest::cleanup()
+{
+    QVERIFY2(m_recorder->unexpectedBoxes.isEmpty(), "a message box was shown");
+    m_form.reset();
+    m_recorder.reset();
+}
+
+void PowerPageTest::arm()
+{
+    QTest::mouseClick(m_page->CheckBox3, Qt::LeftButton);
+    QVERIFY(m_page->CheckBox3->isChecked());
+}
+
+// Types both numbers through the entry filter, then clicks the button.
+void PowerPageTest::raise(const QString &base, const QString &exponent)
+{
+    for (const auto &[box, keys] :
+         {std::pair{m_page->Edit19, base}, std::pair{m_page->Edit20, exponent}}) {
+        box->clear();
+        box->setFocus();
+        QTest::keyClicks(box, keys);
+        QCOMPARE(box->text(), keys);
+    }
+    QTest::mouseClick(m_page->SpeedButton3, Qt::LeftButton);
+}
+
+QList<QWidget *> PowerPageTest::resultRow() const
+{
+    return {m_page->Edit21, m_page->Label33, m_page->Label122};
+}
+
+void PowerPageTest::laysOutTheControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry"); // an empty size: the label fits its text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("visible");
+
+    QTest::newRow("CheckBox3") << "CheckBox3" << QRect(8, 24, 17, 17) << "CheckBox3" << true;
+    QTest::newRow("Label31") << "Label31" << QRect(32, 24, 0, 0) << "A  " << true;
+    QTest::newRow("Label32") << "Label32" << QRect(40, 16, 0, 0) << "n" << true;
+    QTest::newRow("Label120") << "Label120" << QRect(32, 56, 0, 0) << "A = " << true;
+    QTest::newRow("Edit19") << "Edit19" << QRect(56, 48, 49, 21) << "" << true;
+    QTest::newRow("Label121") << "Label121" << QRect(32, 80, 0, 0) << "n = " << true;
+    QTest::newRow("Edit20") << "Edit20" << QRect(56, 72, 49, 21) << "" << true;
+    QTest::newRow("SpeedButton3") << "SpeedButton3" << QRect(112, 64, 97, 33) << "Вычислить"
+                                  << true;
+    QTest::newRow("Label33") << "Label33" << QRect(32, 136, 0, 0) << "A = " << false;
+    QTest::newRow("Label122") << "Label122" << QRect(40, 128, 0, 0) << "n" << false;
+    QTest::newRow("Edit21") << "Edit21" << QRect(56, 128, 121, 21) << "" << false;
+}
+
+void PowerPageTest::laysOutTheControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, visible);
+    auto *control = m_form->TabSheet2->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->isVisible(), visible);
+    if (geometry.isEmpty()) {
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    QCOMPARE(control->property("text").toString(), text);
+}
+
+void PowerPageTest::raisesTheExponentLettersOverTheBase()
+{
+    // Each raised n is drawn whole, above the label it overlaps.
+    const QObjectList stacking = m_form->TabSheet2->children();
+    QVERIFY(stacking.indexOf(m_page->Label32) > stacking.indexOf(m_page->Label31));
+    QVERIFY(stacking.indexOf(m_page->Label122) > stacking.indexOf(m_page->Label33));
+    QVERIFY(m_page->Label32->geometry().intersects(m_page->Label31->geometry()));
+    QCOMPARE(m_page->Label31->y() - m_page->Label32->y(), 8);
+    QCOMPARE(m_page->Label33->y() - m_page->Label122->y(), 8);
+}
+
+void PowerPageTest::armingLeavesTheResultRowAlone()
+{
+    const QList<QWidget *> armed = {m_page->Edit19, m_page->Edit20, m_page->SpeedButton3};
+    const QList<QLabel *> captions = {m_page->Label120, m_page->Label121};
+    for (QWidget *control : armed)
+        QVERIFY(!control->isEnabled());
+    for (QLabel *caption : captions)
+        QCOMPARE(caption->palette().color(QPalette::WindowText),
+                 m_form->palette().color(QPalette::WindowText));
+    QCOMPARE(m_page->SpeedButton3->focusPolicy(), Qt::NoFocus);
+
+    arm();
+    for (QWidget *control : armed)
+        QVERIFY(control->isEnabled());
+    for (QLabel *caption : captions)
+        QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    for (QWidget *control : resultRow())
+        QVERIFY(!control->isVisible());
+
+    raise(QStringLiteral("2"), QStringLiteral("10"));
+    QTest::mouseClick(m_page->CheckBox3, Qt::LeftButton);
+    for (QWidget *control : armed)
+        QVERIFY(!control->isEnabled());
+    for (QLabel *caption : captions)
+        QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    for (QWidget *control : resultRow())
+        QVERIFY(control->isVisible());
+    QCOMPARE(m_page->Edit21->text(), QStringLiteral("1024"));
+}
+
+void PowerPageTest::resultBoxIsAPlainBoxInTheLightColour()
+{
+    QLineEdit *result = m_page->Edit21;
+    QCOMPARE(result->palette().color(QPalette::Base), result->palette().color(QPalette::Midlight));
+    QVERIFY(result->palette().color(QPalette::Base) != m_page->Edit19->palette().color(QPalette::Base));
+    QVERIFY(!result->isReadOnly());
+    QVERIFY(!result->findChild<NumericEntryFilter *>());
+    QVERIFY(m_page->Edit19->findChild<NumericEntryFilter *>());
+    QVERIFY(m_page->Edit20->findChild<NumericEntryFilter *>());
+}
+
+void PowerPageTest::tabsThroughAThenNThenTheResult()
+{
+    QCOMPARE(nextTabStop(m_page->Edit19), m_page->Edit20);
+    QCOMPARE(nextTabStop(m_page->Edit20), m_page->Edit21);
+    QCOMPARE(nextTabStop(m_page->Edit21), m_page->CheckBox3);
+}
+
+void PowerPageTest::raisesTypedNumbers_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("exponent");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("2^10") << "2" << "10" << "1024";
+    QTest::newRow("2^-1") << "2" << "-1" << "0,5";
+    QTest::newRow("-2^3") << "-2" << "3" << "-8";
+    QTest::newRow("-2^2") << "-2" << "2" << "4";
+    QTest::newRow("0^0") << "0" << "0" << "1";
+    QTest::newRow("5^0") << "5" << "0" << "1";
+    QTest::newRow("0^5") << "0" << "5" << "0";
+    QTest::newRow("10^-400, too small to show") << "10" << "-400" << "0";
+    QTest::newRow("1^123,5") << "1" << "123,5" << "1";
+    QTest::newRow("1^-7") << "1" << "-7" << "1";
+    QTest::newRow("2^0,5") << "2" << "0,5" << "1,4142135623731";
+    QTest::newRow("1,5^2") << "1,5" << "2" << "2,25";
+    QTest::newRow("10^20") << "10" << "20" << "1E20";
+}
+
+void PowerPageTest::raisesTypedNumbers()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, exponent);
+    QFETCH(QString, result);
+    arm();
+    raise(base, exponent);
+    QCOMPARE(m_page->Edit21->text(), result);
+    QVERIFY(m_recorder->messages.isEmpty());
+}
+
+void PowerPageTest::failureKeepsThePreviousResult_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("exponent");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("0^-1") << "0" << "-1" << "Floating point division by zero.";
+    QTest::newRow("0^-0,5") << "0" << "-0,5" << "Floating point division by zero.";
+    QTest::newRow("-8^0,5") << "-8" << "0,5" << "Invalid floating point operation.";
+    QTest::newRow("10^309") << "10" << "309" << "Floating point overflow.";
+    QTest::newRow("A read before n") << "" << "" << "'' is not a valid floating point value.";
+    QTest::newRow("empty n") << "2" << "" << "'' is not a valid floating point value.";
+}
+
+void PowerPageTest::failureKeepsThePreviousResult()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, exponent);
+    QFETCH(QString, error);
+    arm();
+    raise(QStringLiteral("2"), QStringLiteral("-1"));
+    raise(base, exponent);
+    QCOMPARE(m_recorder->texts(MessageKind::Error), QStringList{error});
+    QCOMPARE(m_page->Edit21->text(), QStringLiteral("0,5"));
+}
+
+void PowerPageTest::firstRunShowsTheResultRowEvenWhenItFails()
+{
+    arm();
+    m_page->Edit19->setText(QStringLiteral("x"));
+    m_page->Edit20->setText(QStringLiteral("y"));
+    QTest::mouseClick(m_page->SpeedButton3, Qt::LeftButton);
+    QCOMPARE(m_recorder->texts(MessageKind::Error),
+             QStringList{QStringLiteral("'x' is not a valid floating point value.")});
+    for (QWidget *control : resultRow())
+        QVERIFY(control->isVisible());
+    QCOMPARE(m_page->Edit21->text(), QString());
+}
+
+void PowerPageTest::refreshEmptiesTheBoxesAndKeepsTheRow()
+{
+    arm();
+    raise(QStringLiteral("2"), QStringLiteral("10"));
+    m_form->N3->trigger();
+    for (QLineEdit *box : {m_page->Edit19, m_page->Edit20, m_page->Edit21})
+        QCOMPARE(box->text(), QString());
+    for (QWidget *control : resultRow())
+        QVERIFY(control->isVisible());
+    QVERIFY(m_page->CheckBox3->isChecked());
+}
+
+QTEST_MAIN(PowerPageTest)
+#include "tst_powerpage.moc"

@@ -1,14 +1,17 @@
-// Start-up and number-handling costs, each next to a reference measured in the
-// same run, printed as ratios. Run on the offscreen platform:
+// Start-up, number-handling and Roman numeral costs, each next to a reference
+// measured in the same run, printed as ratios. Run on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/numerilo_bench
 
 #include "mainunit.h"
 #include "numberreading.h"
 #include "resultformatting.h"
+#include "roman.h"
+#include "romanpage.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -107,6 +110,50 @@ void readingAndFormatting()
     std::printf("ratio: %.2f   (checksum %zu)\n", numerilo / reference, sink);
 }
 
+// The Roman page refuses numbers whose numerals would not stay quick to show
+// and edit. Its largest accepted number, converted, shown and scrolled to the
+// end, against the same for the largest 32-bit number in a box without limit.
+void romanNumeralsShown()
+{
+    TForm1 form;
+    form.PageControl1->setCurrentWidget(form.TabSheet8);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("main window not exposed");
+    RomanNumeralsPage *page = form.romanNumeralsPage;
+    page->Edit17->setText(QStringLiteral("30000000"));
+    const auto showAndScroll = [](QLineEdit *box, const auto &convert) {
+        box->setText(convert());
+        box->repaint();
+        QTest::keyClick(box, Qt::Key_End);
+        box->repaint();
+    };
+    const double largestAccepted = medianMicroseconds(5, [&] {
+        showAndScroll(page->Edit18, [page] {
+            page->ArabVRimActExecute();
+            return page->Edit18->text();
+        });
+    });
+    if (page->Edit18->text().size() != 30000)
+        qFatal("numeral cut or missing");
+
+    QLineEdit unlimited;
+    unlimited.setMaxLength(std::numeric_limits<int>::max());
+    unlimited.resize(page->Edit18->size());
+    unlimited.show();
+    if (!QTest::qWaitForWindowExposed(&unlimited))
+        qFatal("box not exposed");
+    const double largest32Bit = medianMicroseconds(3, [&] {
+        showAndScroll(&unlimited, [] {
+            return numerilo::ArabToRoman(std::numeric_limits<std::int32_t>::max());
+        });
+    });
+    std::printf("\nRoman numeral of 30000000 (30000 chars), shown:    %10.0f us\n",
+                largestAccepted);
+    std::printf("Roman numeral of 2147483647 (2147490 chars), shown: %10.0f us\n", largest32Bit);
+    std::printf("ratio: %.4f\n", largestAccepted / largest32Bit);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -115,5 +162,6 @@ int main(int argc, char *argv[])
     setUpApplication();
     firstShowOfTheMainWindow();
     readingAndFormatting();
+    romanNumeralsShown();
     return 0;
 }

@@ -106,7 +106,7 @@ QLabel *addPicture(QWidget *page, const char *name, const QString &resource, QPo
     return picture;
 }
 
-void setTabOrderChain(std::initializer_list<QWidget *> widgets)
+void setTabOrderChain(const QList<QWidget *> &widgets)
 {
     QWidget *previous = nullptr;
     for (QWidget *widget : widgets) {

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-#include <initializer_list>
+#include <QList>
 
 class QAction;
 class QCheckBox;
@@ -45,6 +45,6 @@ QCheckBox *addCheckBox(QWidget *page, const char *name, const QRect &geometry);
 QLabel *addPicture(QWidget *page, const char *name, const QString &resource, QPoint at);
 
 // Keyboard focus moves through `widgets` in the order given.
-void setTabOrderChain(std::initializer_list<QWidget *> widgets);
+void setTabOrderChain(const QList<QWidget *> &widgets);
 
 } // namespace numerilo

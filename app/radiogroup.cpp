@@ -20,3 +20,5 @@ RadioGroup::RadioGroup(const QString &caption, const QStringList &items, int col
 }
 
 int RadioGroup::itemIndex() const { return m_items->checkedId(); }
+
+QList<QAbstractButton *> RadioGroup::items() const { return m_items->buttons(); }

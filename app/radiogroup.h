@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+class QAbstractButton;
 class QButtonGroup;
 
 // A captioned group of radio buttons filling its columns one after the other,
@@ -13,6 +14,7 @@ public:
     RadioGroup(const QString &caption, const QStringList &items, int columns, QWidget *parent);
 
     int itemIndex() const;
+    QList<QAbstractButton *> items() const;
 
 private:
     QButtonGroup *m_items;

@@ -7,6 +7,7 @@
 #include "radiogroup.h"
 #include "resultformatting.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,7 +53,11 @@ TrigonometryPage::TrigonometryPage(TForm1 &form) : QObject(form.TabSheet7)
     RadioGroup1->setGeometry(384, 40, 129, 73);
     SpeedButton13 = addButton(page, "SpeedButton13", QStringLiteral("Вычислить"),
                               {264, 216, 129, 33}, form.SinCosTgCtgAct);
-    setTabOrderChain({Edit15, RadioGroup1, Edit16});
+    // The group itself takes no focus; its items do, one Tab stop among them.
+    QList<QWidget *> tabOrder = {Edit15};
+    for (QAbstractButton *item : RadioGroup1->items())
+        tabOrder << item;
+    setTabOrderChain(tabOrder << Edit16);
 
     form.bindAction(form.SinCosTgCtgAct, [this] { SinCosTgCtgActExecute(); });
 }

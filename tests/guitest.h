@@ -73,6 +73,25 @@ inline QWidget *nextTabStop(QWidget *widget)
     return next;
 }
 
+// One row of a page's layout table: the control stands on the page at its
+// place, at its size (an empty size: a label fitted to its text), with its
+// text (a group box's title).
+inline void verifyPlacement(QWidget *page, const QString &name, const QRect &geometry,
+                            const QString &text)
+{
+    auto *control = page->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->parentWidget(), page);
+    if (geometry.isEmpty()) {
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    const char *textProperty = control->inherits("QGroupBox") ? "title" : "text";
+    QCOMPARE(control->property(textProperty).toString(), text);
+}
+
 inline void pinLocale(QLocale::Language language, QLocale::Territory territory)
 {
     QLocale::setDefault(QLocale(language, territory));

@@ -110,16 +110,10 @@ void PowerPageTest::laysOutTheControls()
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
     QFETCH(bool, visible);
-    auto *control = m_form->TabSheet2->findChild<QWidget *>(name);
-    QVERIFY(control);
-    QCOMPARE(control->isVisible(), visible);
-    if (geometry.isEmpty()) {
-        QCOMPARE(control->pos(), geometry.topLeft());
-        QCOMPARE(control->size(), control->sizeHint());
-    } else {
-        QCOMPARE(control->geometry(), geometry);
-    }
-    QCOMPARE(control->property("text").toString(), text);
+    verifyPlacement(m_form->TabSheet2, name, geometry, text);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_form->TabSheet2->findChild<QWidget *>(name)->isVisible(), visible);
 }
 
 void PowerPageTest::raisesTheExponentLettersOverTheBase()

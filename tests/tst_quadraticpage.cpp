@@ -116,16 +116,10 @@ void QuadraticPageTest::laysOutTheControls()
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
-    auto *control = m_form->TabSheet1->findChild<QWidget *>(name);
-    QVERIFY(control);
-    QVERIFY(control->isVisible());
-    if (geometry.isEmpty()) {
-        QCOMPARE(control->pos(), geometry.topLeft());
-        QCOMPARE(control->size(), control->sizeHint());
-    } else {
-        QCOMPARE(control->geometry(), geometry);
-    }
-    QCOMPARE(control->property("text").toString(), text);
+    verifyPlacement(m_form->TabSheet1, name, geometry, text);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_form->TabSheet1->findChild<QWidget *>(name)->isVisible());
 }
 
 void QuadraticPageTest::showsTheFormulasOnThePageColour_data()

@@ -1,0 +1,316 @@
+#include "guitest.h"
+
+#include "radiogroup.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+using namespace numerilo;
+
+namespace {
+const QStringList kFunctions = {"Sin", "Cos", "Tg", "Ctg"};
+const QString kNoAngle = QStringLiteral("Введите число в верхнее окно!");
+} // namespace
+
+// The sine, cosine, tangent and cotangent page as a user drives it: type an
+// angle in degrees, click a function, click "Вычислить", read the result.
+class TrigPageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { pinLocale(QLocale::Russian, QLocale::Russia); }
+    void init();
+    void cleanup();
+
+    void laysOutTheControls_data();
+    void laysOutTheControls();
+    void startsWithNoFunctionInTwoColumns();
+    void tabsFromTheAngleToTheFunctionsToTheResult();
+    void computesWithFourDecimals_data();
+    void computesWithFourDecimals();
+    void tangentOfARightAngleIsHugeButShown();
+    void failureKeepsThePreviousResult_data();
+    void failureKeepsThePreviousResult();
+    void withoutAFunctionOnlyAnEmptyAngleIsAnswered_data();
+    void withoutAFunctionOnlyAnEmptyAngleIsAnswered();
+    void resultUsesAFullStopInEitherLocale_data();
+    void resultUsesAFullStopInEitherLocale();
+    void choiceOutlivesRunsAndTheRefresh();
+
+private:
+    QRadioButton *item(const QString &function) const;
+    void choose(const QString &function);
+    void compute(const QString &angle);
+
+    std::unique_ptr<MessageRecorder> m_recorder;
+    std::unique_ptr<TForm1> m_form;
+    QLineEdit *m_angle = nullptr;
+    QLineEdit *m_result = nullptr;
+    RadioGroup *m_functions = nullptr;
+    QPushButton *m_button = nullptr;
+};
+
+void TrigPageTest::init()
+{
+    m_recorder = std::make_unique<MessageRecorder>();
+    m_form = showMainWindow();
+    m_form->PageControl1->setCurrentWidget(m_form->TabSheet3);
+    m_form->PageControl2->setCurrentWidget(m_form->TabSheet7);
+    QWidget *page = m_form->TabSheet7;
+    REQUIRE_CHILD(angle, QLineEdit, page, "Edit15");
+    REQUIRE_CHILD(result, QLineEdit, page, "Edit16");
+    REQUIRE_CHILD(functions, RadioGroup, page, "RadioGroup1");
+    REQUIRE_CHILD(button, QPushButton, page, "SpeedButton13");
+    m_angle = angle;
+    m_result = result;
+    m_functions = functions;
+    m_button = button;
+    QVERIFY(m_button->isVisible());
+}
+
+void TrigPageTest::cleanup()
+{
+    QVERIFY2(m_recorder->unexpectedBoxes.isEmpty(), "a message box was shown");
+    m_form.reset();
+    m_recorder.reset();
+    pinLocale(QLocale::Russian, QLocale::Russia);
+}
+
+QRadioButton *TrigPageTest::item(const QString &function) const
+{
+    for (QRadioButton *button : m_functions->findChildren<QRadioButton *>()) {
+        if (button->text() == function)
+            return button;
+    }
+    return nullptr;
+}
+
+void TrigPageTest::choose(const QString &function)
+{
+    QRadioButton *button = item(function);
+    QVERIFY2(button, qPrintable(function));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(button->isChecked());
+    QCOMPARE(m_functions->itemIndex(), kFunctions.indexOf(function));
+}
+
+void TrigPageTest::compute(const QString &angle)
+{
+    m_angle->setText(angle);
+    QTest::mouseClick(m_button, Qt::LeftButton);
+}
+
+void TrigPageTest::laysOutTheControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry"); // an empty size: the label fits its text
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Label117") << "Label117" << QRect(144, 56, 0, 0) << "Введите угол в градусах";
+    QTest::newRow("Edit15") << "Edit15" << QRect(144, 72, 129, 21) << "";
+    QTest::newRow("Label118") << "Label118" << QRect(80, 112, 0, 0) << "Результат:";
+    QTest::newRow("Edit16") << "Edit16" << QRect(144, 104, 177, 21) << "";
+    QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(384, 40, 129, 73) << "Выбирите необходимое";
+    QTest::newRow("SpeedButton13") << "SpeedButton13" << QRect(264, 216, 129, 33) << "Вычислить";
+}
+
+void TrigPageTest::laysOutTheControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    verifyPlacement(m_form->TabSheet7, name, geometry, text);
+    if (QTest::currentTestFailed())
+        return;
+    auto *control = m_form->TabSheet7->findChild<QWidget *>(name);
+    QVERIFY(control->isEnabled());
+    // Clicking the button must leave the caret in the angle box.
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+}
+
+void TrigPageTest::startsWithNoFunctionInTwoColumns()
+{
+    QCOMPARE(m_functions->itemIndex(), -1);
+    QList<QRadioButton *> items;
+    for (const QString &function : kFunctions) {
+        QRadioButton *button = item(function);
+        QVERIFY2(button, qPrintable(function));
+        QVERIFY(!button->isChecked());
+        QVERIFY(button->isVisible());
+        QVERIFY(button->isEnabled());
+        items << button;
+    }
+    QCOMPARE(m_functions->findChildren<QRadioButton *>().size(), 4);
+    const QRect sin = items[0]->geometry(), cos = items[1]->geometry();
+    const QRect tg = items[2]->geometry(), ctg = items[3]->geometry();
+    QCOMPARE(cos.x(), sin.x());
+    QVERIFY(cos.top() >= sin.bottom());
+    QCOMPARE(ctg.x(), tg.x());
+    QCOMPARE(tg.y(), sin.y());
+    QCOMPARE(ctg.y(), cos.y());
+    QVERIFY(tg.left() > sin.right());
+    QVERIFY(m_functions->rect().contains(ctg));
+}
+
+// Real Tab presses: Qt lets only one radio button of the group take the
+// focus by Tab, which the focus chain alone does not tell.
+void TrigPageTest::tabsFromTheAngleToTheFunctionsToTheResult()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_angle->setFocus();
+    QCOMPARE(QApplication::focusWidget(), m_angle);
+
+    QTest::keyClick(m_angle, Qt::Key_Tab);
+    QWidget *next = QApplication::focusWidget();
+    QVERIFY(next);
+    QVERIFY2(qobject_cast<QRadioButton *>(next) && next->parentWidget() == m_functions,
+             qPrintable(QStringLiteral("Tab went to ") + next->objectName()));
+
+    QTest::keyClick(next, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_result);
+}
+
+void TrigPageTest::computesWithFourDecimals_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("sin 30") << "Sin" << "30" << "0.5000";
+    QTest::newRow("sin -30") << "Sin" << "-30" << "-0.5000";
+    QTest::newRow("sin 390, a turn further") << "Sin" << "390" << "0.5000";
+    QTest::newRow("sin 45") << "Sin" << "45" << "0.7071";
+    QTest::newRow("sin 90") << "Sin" << "90" << "1.0000";
+    // pi/180 in extended precision leaves a tiny negative sine.
+    QTest::newRow("sin 180 keeps its sign") << "Sin" << "180" << "-0.0000";
+    QTest::newRow("cos 60") << "Cos" << "60" << "0.5000";
+    QTest::newRow("cos 0") << "Cos" << "0" << "1.0000";
+    QTest::newRow("tg 0") << "Tg" << "0" << "0.0000";
+    QTest::newRow("tg 45") << "Tg" << "45" << "1.0000";
+    QTest::newRow("tg 60 rounds up") << "Tg" << "60" << "1.7321";
+    QTest::newRow("ctg 45") << "Ctg" << "45" << "1.0000";
+}
+
+void TrigPageTest::computesWithFourDecimals()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, angle);
+    QFETCH(QString, result);
+    choose(function);
+    compute(angle);
+    QCOMPARE(m_result->text(), result);
+    QCOMPARE(m_angle->text(), angle);
+    QVERIFY(m_recorder->messages.isEmpty());
+}
+
+void TrigPageTest::tangentOfARightAngleIsHugeButShown()
+{
+    choose(QStringLiteral("Tg"));
+    compute(QStringLiteral("90"));
+    // The extended angle misses the pole by a hair (to either side): some 1e19
+    // to 1e20, written out in full and exact to eighteen digits only.
+    static const QRegularExpression shape(QStringLiteral("^-?[1-9][0-9]{17}0{2,3}\\.0000$"));
+    QVERIFY2(shape.match(m_result->text()).hasMatch(), qPrintable(m_result->text()));
+    QVERIFY(m_recorder->messages.isEmpty());
+}
+
+void TrigPageTest::failureKeepsThePreviousResult_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("keys"); // typed into the emptied angle box
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("ctg 0") << "Ctg" << "0" << "Floating point division by zero.";
+    // With a function chosen the empty angle fails before its hint is written.
+    QTest::newRow("empty angle") << "Sin" << "" << "'' is not a valid integer value.";
+    QTest::newRow("the filter lets a comma through") << "Cos" << "1,5"
+                                                     << "'1,5' is not a valid integer value.";
+}
+
+void TrigPageTest::failureKeepsThePreviousResult()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, keys);
+    QFETCH(QString, error);
+    choose(QStringLiteral("Sin"));
+    compute(QStringLiteral("30"));
+    QCOMPARE(m_result->text(), QStringLiteral("0.5000"));
+
+    choose(function);
+    m_angle->clear();
+    m_angle->setFocus();
+    QTest::keyClicks(m_angle, keys);
+    QCOMPARE(m_angle->text(), keys);
+    QTest::mouseClick(m_button, Qt::LeftButton);
+    QCOMPARE(m_recorder->texts(MessageKind::Error), QStringList{error});
+    QVERIFY(m_recorder->texts(MessageKind::Plain).isEmpty());
+    QCOMPARE(m_result->text(), QStringLiteral("0.5000"));
+}
+
+void TrigPageTest::withoutAFunctionOnlyAnEmptyAngleIsAnswered_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("empty angle") << "" << kNoAngle;
+    QTest::newRow("an angle") << "30" << "left over";
+}
+
+void TrigPageTest::withoutAFunctionOnlyAnEmptyAngleIsAnswered()
+{
+    QFETCH(QString, angle);
+    QFETCH(QString, result);
+    m_result->setText(QStringLiteral("left over"));
+    compute(angle);
+    QCOMPARE(m_result->text(), result);
+    QCOMPARE(m_functions->itemIndex(), -1);
+    QVERIFY(m_recorder->messages.isEmpty());
+}
+
+void TrigPageTest::resultUsesAFullStopInEitherLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+
+    QTest::newRow("comma locale") << "ru_RU";
+    QTest::newRow("full stop locale") << "en_US";
+}
+
+void TrigPageTest::resultUsesAFullStopInEitherLocale()
+{
+    QFETCH(QString, locale);
+    if (locale == u"en_US")
+        pinLocale(QLocale::English, QLocale::UnitedStates);
+    choose(QStringLiteral("Cos"));
+    compute(QStringLiteral("-60"));
+    QCOMPARE(m_result->text(), QStringLiteral("0.5000"));
+    QVERIFY(m_recorder->messages.isEmpty());
+}
+
+void TrigPageTest::choiceOutlivesRunsAndTheRefresh()
+{
+    choose(QStringLiteral("Tg"));
+    compute(QStringLiteral("45"));
+    QCOMPARE(m_result->text(), QStringLiteral("1.0000"));
+    compute(QStringLiteral("60"));
+    QCOMPARE(m_result->text(), QStringLiteral("1.7321"));
+    QVERIFY(item(QStringLiteral("Tg"))->isChecked());
+
+    m_form->N3->trigger();
+    QCOMPARE(m_angle->text(), QString());
+    QCOMPARE(m_result->text(), QString());
+    QCOMPARE(m_functions->itemIndex(), 2);
+
+    compute(QStringLiteral("0"));
+    QCOMPARE(m_result->text(), QStringLiteral("0.0000"));
+    QVERIFY(m_recorder->messages.isEmpty());
+}
+
+QTEST_MAIN(TrigPageTest)
+#include "tst_trigpage.moc"

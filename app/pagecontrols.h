@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <QString>
-
-#include <QList>
 
 class QAction;
 class QCheckBox;

@@ -107,3 +107,19 @@ inline std::unique_ptr<TForm1> showMainWindow()
         qWarning("main window not exposed");
     return form;
 }
+
+// A fresh window for each test function, every message taken; closing it
+// fails the test if a real message box appeared all the same.
+inline void openWindow(std::unique_ptr<TForm1> &form, std::unique_ptr<MessageRecorder> &recorder)
+{
+    recorder = std::make_unique<MessageRecorder>();
+    form = showMainWindow();
+}
+
+inline void closeWindow(std::unique_ptr<TForm1> &form, std::unique_ptr<MessageRecorder> &recorder)
+{
+    const bool noBoxShown = recorder->unexpectedBoxes.isEmpty();
+    form.reset();
+    recorder.reset();
+    QVERIFY2(noBoxShown, "a message box was shown");
+}

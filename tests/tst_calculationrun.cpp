@@ -71,8 +71,7 @@ private:
 
 void CalculationRunTest::init()
 {
-    m_recorder = std::make_unique<MessageRecorder>();
-    m_form = showMainWindow();
+    openWindow(m_form, m_recorder);
     m_a = new QLineEdit(m_form->TabSheet6);
     m_a->setObjectName(QStringLiteral("Edit4"));
     m_b = new QLineEdit(m_form->TabSheet6);
@@ -86,9 +85,7 @@ void CalculationRunTest::init()
 
 void CalculationRunTest::cleanup()
 {
-    QVERIFY2(m_recorder->unexpectedBoxes.isEmpty(), "a message box was shown");
-    m_form.reset();
-    m_recorder.reset();
+    closeWindow(m_form, m_recorder);
     pinLocale(QLocale::Russian, QLocale::Russia);
 }
 

@@ -17,14 +17,11 @@ private slots:
     void initTestCase() { pinLocale(QLocale::Russian, QLocale::Russia); }
     void init()
     {
-        m_recorder = std::make_unique<MessageRecorder>();
-        m_form = showMainWindow();
+        openWindow(m_form, m_recorder);
     }
     void cleanup()
     {
-        QVERIFY2(m_recorder->unexpectedBoxes.isEmpty(), "a message box was shown");
-        m_form.reset();
-        m_recorder.reset();
+        closeWindow(m_form, m_recorder);
     }
 
     void startsOnPlaneGeometryWithTriangleAndCircle();

@@ -46,17 +46,14 @@ private:
 
 void PowerPageTest::init()
 {
-    m_recorder = std::make_unique<MessageRecorder>();
-    m_form = showMainWindow();
+    openWindow(m_form, m_recorder);
     m_form->PageControl1->setCurrentWidget(m_form->TabSheet2);
     m_page = m_form->powerPage;
 }
 
 void PowerPageTest::cleanup()
 {
-    QVERIFY2(m_recorder->unexpectedBoxes.isEmpty(), "a message box was shown");
-    m_form.reset();
-    m_recorder.reset();
+    closeWindow(m_form, m_recorder);
 }
 
 void PowerPageTest::arm()

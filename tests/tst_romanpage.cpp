@@ -45,8 +45,7 @@ private:
 
 void RomanPageTest::init()
 {
-    m_recorder = std::make_unique<MessageRecorder>();
-    m_form = showMainWindow();
+    openWindow(m_form, m_recorder);
     m_form->PageControl1->setCurrentWidget(m_form->TabSheet8);
     QWidget *page = m_form->TabSheet8;
     REQUIRE_CHILD(number, QLineEdit, page, "Edit17");
@@ -60,9 +59,7 @@ void RomanPageTest::init()
 
 void RomanPageTest::cleanup()
 {
-    QVERIFY2(m_recorder->unexpectedBoxes.isEmpty(), "a message box was shown");
-    m_form.reset();
-    m_recorder.reset();
+    closeWindow(m_form, m_recorder);
 }
 
 // Pastes the number, as typing could not give a sign or a comma.

@@ -57,8 +57,7 @@ private:
 
 void TrigPageTest::init()
 {
-    m_recorder = std::make_unique<MessageRecorder>();
-    m_form = showMainWindow();
+    openWindow(m_form, m_recorder);
     m_form->PageControl1->setCurrentWidget(m_form->TabSheet3);
     m_form->PageControl2->setCurrentWidget(m_form->TabSheet7);
     QWidget *page = m_form->TabSheet7;
@@ -75,9 +74,7 @@ void TrigPageTest::init()
 
 void TrigPageTest::cleanup()
 {
-    QVERIFY2(m_recorder->unexpectedBoxes.isEmpty(), "a message box was shown");
-    m_form.reset();
-    m_recorder.reset();
+    closeWindow(m_form, m_recorder);
     pinLocale(QLocale::Russian, QLocale::Russia);
 }
 

@@ -73,12 +73,22 @@ inline QWidget *nextTabStop(QWidget *widget)
     return next;
 }
 
-// One row of a page's layout table: the control stands on the page at its
-// place, at its size (an empty size: a label fitted to its text), with its
-// text (a group box's title).
-inline void verifyPlacement(QWidget *page, const QString &name, const QRect &geometry,
-                            const QString &text)
+// A page's layout table: one row per control with its name, its place and
+// size on the page (an empty size: a label fitted to its text), its text (a
+// group box's title).
+inline void addPlacementColumns()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+}
+
+// Checks the current row of the layout table against the control on `page`.
+inline void verifyPlacement(QWidget *page)
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
     auto *control = page->findChild<QWidget *>(name);
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(control->parentWidget(), page);

@@ -82,9 +82,7 @@ QList<QWidget *> PowerPageTest::resultRow() const
 
 void PowerPageTest::laysOutTheControls_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry"); // an empty size: the label fits its text
-    QTest::addColumn<QString>("text");
+    addPlacementColumns();
     QTest::addColumn<bool>("visible");
 
     QTest::newRow("CheckBox3") << "CheckBox3" << QRect(8, 24, 17, 17) << "CheckBox3" << true;
@@ -103,11 +101,9 @@ void PowerPageTest::laysOutTheControls_data()
 
 void PowerPageTest::laysOutTheControls()
 {
+    verifyPlacement(m_form->TabSheet2);
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
     QFETCH(bool, visible);
-    verifyPlacement(m_form->TabSheet2, name, geometry, text);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(m_form->TabSheet2->findChild<QWidget *>(name)->isVisible(), visible);

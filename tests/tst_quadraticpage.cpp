@@ -88,9 +88,7 @@ QStringList QuadraticPageTest::resultLines() const
 
 void QuadraticPageTest::laysOutTheControls_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry"); // an empty size: the label fits its text
-    QTest::addColumn<QString>("text");
+    addPlacementColumns();
 
     QTest::newRow("CheckBox2") << "CheckBox2" << QRect(24, 32, 17, 17) << "CheckBox2";
     QTest::newRow("Label1") << "Label1" << QRect(240, 8, 0, 0) << "Квадратное уравнение";
@@ -110,10 +108,8 @@ void QuadraticPageTest::laysOutTheControls_data()
 
 void QuadraticPageTest::laysOutTheControls()
 {
+    verifyPlacement(m_form->TabSheet1);
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    verifyPlacement(m_form->TabSheet1, name, geometry, text);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(m_form->TabSheet1->findChild<QWidget *>(name)->isVisible());

@@ -71,9 +71,7 @@ void RomanPageTest::convert(const QString &number)
 
 void RomanPageTest::laysOutTheControls_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry"); // an empty size: the label fits its text
-    QTest::addColumn<QString>("text");
+    addPlacementColumns();
 
     QTest::newRow("Label119") << "Label119" << QRect(240, 72, 0, 0) << "Арабские в римские цифры";
     QTest::newRow("Edit17") << "Edit17" << QRect(240, 128, 161, 21) << "";
@@ -83,10 +81,8 @@ void RomanPageTest::laysOutTheControls_data()
 
 void RomanPageTest::laysOutTheControls()
 {
+    verifyPlacement(m_form->TabSheet8);
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    verifyPlacement(m_form->TabSheet8, name, geometry, text);
     if (QTest::currentTestFailed())
         return;
     auto *control = m_form->TabSheet8->findChild<QWidget *>(name);

@@ -104,9 +104,7 @@ void TrigPageTest::compute(const QString &angle)
 
 void TrigPageTest::laysOutTheControls_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry"); // an empty size: the label fits its text
-    QTest::addColumn<QString>("text");
+    addPlacementColumns();
 
     QTest::newRow("Label117") << "Label117" << QRect(144, 56, 0, 0) << "Введите угол в градусах";
     QTest::newRow("Edit15") << "Edit15" << QRect(144, 72, 129, 21) << "";
@@ -118,10 +116,8 @@ void TrigPageTest::laysOutTheControls_data()
 
 void TrigPageTest::laysOutTheControls()
 {
+    verifyPlacement(m_form->TabSheet7);
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    verifyPlacement(m_form->TabSheet7, name, geometry, text);
     if (QTest::currentTestFailed())
         return;
     auto *control = m_form->TabSheet7->findChild<QWidget *>(name);

@@ -100,6 +100,9 @@ inline void verifyPlacement(QWidget *page)
     }
     const char *textProperty = control->inherits("QGroupBox") ? "title" : "text";
     QCOMPARE(control->property(textProperty).toString(), text);
+    // A click on a compute button leaves the caret in the box being typed into.
+    if (control->inherits("QPushButton"))
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
 }
 
 inline void pinLocale(QLocale::Language language, QLocale::Territory territory)

@@ -2,12 +2,12 @@
 // measured in the same run, printed as ratios. Run on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/numerilo_bench
 
-#include "mainunit.h"
-#include "numberreading.h"
-#include "resultformatting.h"
-#include "roman.h"
-#include "romanpage.h"
-#include "startup.h"
+#include "window/mainunit.h"
+#include "core/numberreading.h"
+#include "core/resultformatting.h"
+#include "formulas/roman.h"
+#include "pages/romannumeralspage.h"
+#include "window/startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

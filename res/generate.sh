@@ -6,4 +6,4 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-"$here/../build"}
 cmake -S "$here/.." -B "$build" >/dev/null
 cmake --build "$build" --target numerilo_artgen
-QT_QPA_PLATFORM=offscreen "$build/res/numerilo_artgen" "$here"
+QT_QPA_PLATFORM=offscreen "$build/res/generator/numerilo_artgen" "$here"

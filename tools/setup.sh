@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation2 desktop-file-utils appstream)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation2
+          libjpeg62-turbo-dev libmpfr-dev desktop-file-utils appstream dpkg-dev file)
 
 missing=()
 for package in "${packages[@]}"; do

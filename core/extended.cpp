@@ -1,0 +1,56 @@
+#include "core/extended.h"
+
+#include "core/calcerror.h"
+
+#include <cmath>
+
+namespace numerilo {
+
+Extended Extended::checked(long double result)
+{
+    if (std::isnan(result))
+        throwArithmeticError(ArithmeticFault::InvalidOperation);
+    if (std::isinf(result))
+        throwArithmeticError(ArithmeticFault::Overflow);
+    return Extended(result);
+}
+
+Extended operator+(Extended a, Extended b) { return Extended::checked(a.m_value + b.m_value); }
+Extended operator-(Extended a, Extended b) { return Extended::checked(a.m_value - b.m_value); }
+Extended operator*(Extended a, Extended b) { return Extended::checked(a.m_value * b.m_value); }
+
+Extended operator/(Extended a, Extended b)
+{
+    if (b.m_value == 0.0L)
+        throwArithmeticError(a.m_value == 0.0L ? ArithmeticFault::InvalidOperation
+                                               : ArithmeticFault::DivisionByZero);
+    return Extended::checked(a.m_value / b.m_value);
+}
+
+Extended sqrt(Extended x)
+{
+    if (x.value() < 0.0L)
+        throwArithmeticError(ArithmeticFault::InvalidOperation);
+    return Extended(std::sqrt(x.value()));
+}
+
+Extended ln(Extended x)
+{
+    if (x.value() < 0.0L)
+        throwArithmeticError(ArithmeticFault::InvalidOperation);
+    if (x.value() == 0.0L)
+        throwArithmeticError(ArithmeticFault::DivisionByZero);
+    return Extended(std::log(x.value()));
+}
+
+Extended exp(Extended x) { return Extended::checked(std::exp(x.value())); }
+Extended sin(Extended x) { return Extended::checked(std::sin(x.value())); }
+Extended cos(Extended x) { return Extended::checked(std::cos(x.value())); }
+Extended tan(Extended x) { return Extended::checked(std::tan(x.value())); }
+
+double holdAsDouble(Extended x)
+{
+    return static_cast<double>(Extended::checked(static_cast<double>(x.value())).value());
+}
+
+} // namespace numerilo

@@ -1,0 +1,91 @@
+#include "pages/quadraticequationpage.h"
+
+#include "formulas/quadratic.h"
+#include "widgets/calculationrun.h"
+#include "widgets/pagecontrols.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace numerilo {
+
+QuadraticEquationPage::QuadraticEquationPage(QWidget *parent) : QWidget(parent)
+{
+    QWidget *page = this;
+    CheckBox2 = addCheckBox(page, "CheckBox2", {24, 32, 17, 17});
+    Image13 = addPicture(page, "Image13", QStringLiteral(":/formulas/quadratic-equation.png"),
+                         {40, 32});
+    Label1 = addLabel(page, "Label1", QString(), {240, 8}, LabelColour::Blue);
+    QFont headingFont = Label1->font();
+    headingFont.setPixelSize(13);
+    Label1->setFont(headingFont);
+    setCaption(Label1, QStringLiteral("Квадратное уравнение"));
+    Label123 = addLabel(page, "Label123", QStringLiteral("a ="), {208, 40});
+    Edit1 = addEditBox(page, "Edit1", {232, 37, 33, 21});
+    Label124 = addLabel(page, "Label124", QStringLiteral("b = "), {304, 40});
+    Edit2 = addEditBox(page, "Edit2", {328, 37, 33, 21});
+    Label125 = addLabel(page, "Label125", QStringLiteral("c = "), {392, 40});
+    Edit3 = addEditBox(page, "Edit3", {416, 37, 33, 21});
+    Label22
+        = addLabel(page, "Label22", QStringLiteral("Дискриминант"), {264, 64}, LabelColour::Blue);
+    Image14 = addPicture(page, "Image14", QStringLiteral(":/formulas/quadratic-discriminant.png"),
+                         {16, 72});
+    Label5 = addLabel(page, "Label5", QString(), {22, 104});
+    Label2 = addLabel(page, "Label2", QStringLiteral("Корни уравнения"), {256, 128},
+                      LabelColour::Blue);
+    Image15
+        = addPicture(page, "Image15", QStringLiteral(":/formulas/quadratic-root1.png"), {8, 152});
+    Label20 = addLabel(page, "Label20", QString(), {142, 168});
+    Image16
+        = addPicture(page, "Image16", QStringLiteral(":/formulas/quadratic-root2.png"), {8, 208});
+    Label21 = addLabel(page, "Label21", QString(), {128, 224});
+    SpeedButton2
+        = addButton(page, "SpeedButton2", QStringLiteral("Вычислить"), {264, 312, 105, 33});
+
+    for (QLineEdit *box : {Edit1, Edit2, Edit3})
+        box->setEnabled(false);
+    SpeedButton2->setEnabled(false);
+    // From c back to a, then the check box.
+    setTabOrderChain({Edit3, Edit2, Edit1, CheckBox2});
+
+    connect(CheckBox2, &QCheckBox::clicked, this, &QuadraticEquationPage::CheckBox2Click);
+}
+
+void QuadraticEquationPage::CheckBox2Click()
+{
+    applyArming(CheckBox2->isChecked(), {SpeedButton2}, {Label123, Label124, Label125},
+                {Edit1, Edit2, Edit3});
+}
+
+void QuadraticEquationPage::UravnenActExecute()
+{
+    const double a = numberFrom(Edit1);
+    const double b = numberFrom(Edit2);
+    const double c = numberFrom(Edit3);
+    const double d = Discriminant(a, b, c);
+    setCaption(Label5,
+               expressionText({QStringLiteral("D="), Edit2, QStringLiteral("*"), Edit2,
+                               QStringLiteral("-4*"), Edit1, QStringLiteral("*"), Edit3,
+                               QStringLiteral("="), formatted(d)}));
+    if (d < 0.0) {
+        setCaption(Label5,
+                   QStringLiteral("D = ") + formatted(d) + QStringLiteral("       Меньше ноля"));
+        // Roots left from an earlier equation would pass for roots of this one.
+        setCaption(Label20, QString());
+        setCaption(Label21, QString());
+        return;
+    }
+    const QuadraticRoots roots = RealRoots(a, b, d);
+    setCaption(Label20,
+               expressionText({QStringLiteral("x1=(-"), Edit2, QStringLiteral("+"),
+                               formatted(roots.rootOfD), QStringLiteral(")/2*"), Edit1,
+                               QStringLiteral("="), formatted(roots.x1)}));
+    setCaption(Label21,
+               expressionText({QStringLiteral("x2=(-"), Edit2, QStringLiteral("-"),
+                               formatted(roots.rootOfD), QStringLiteral(")/2*"), Edit1,
+                               QStringLiteral("="), formatted(roots.x2)}));
+}
+
+} // namespace numerilo

@@ -1,0 +1,52 @@
+#include "pages/romannumeralspage.h"
+
+#include "formulas/roman.h"
+#include "widgets/calculationrun.h"
+#include "widgets/messages.h"
+#include "widgets/pagecontrols.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace numerilo {
+
+namespace {
+// Beyond this the numeral, one "M" per thousand, grows past 30000 characters:
+// a line edit slows to a crawl on millions of them and by default cuts its
+// text at 32767, so larger numbers are refused rather than shown cut or slow.
+constexpr std::int32_t kLargestConvertible = 30'000'000;
+} // namespace
+
+RomanNumeralsPage::RomanNumeralsPage(QWidget *parent) : QWidget(parent)
+{
+    QWidget *page = this;
+    Label119 = addLabel(page, "Label119", QStringLiteral("Арабские в римские цифры"), {240, 72},
+                        LabelColour::Blue);
+    Edit17 = addEditBox(page, "Edit17", {240, 128, 161, 21});
+    Edit18 = addEditBox(page, "Edit18", {240, 160, 161, 21});
+    setBoxColour(Edit18, QPalette::Midlight);
+    SpeedButton14
+        = addButton(page, "SpeedButton14", QStringLiteral("Вычислить"), {240, 192, 161, 25});
+    setTabOrderChain({Edit17, Edit18});
+
+}
+
+void RomanNumeralsPage::ArabVRimActExecute()
+{
+    if (Edit17->text().isEmpty()) {
+        showMessage(MessageKind::Plain, QStringLiteral("Не введено значение"));
+        return;
+    }
+    const std::int32_t number = wholeNumberFrom(Edit17);
+    if (number > kLargestConvertible) {
+        showMessage(MessageKind::Plain,
+                    QStringLiteral("Слишком большое число: римскими цифрами записываются числа "
+                                   "не больше %1")
+                        .arg(kLargestConvertible));
+        return;
+    }
+    Edit18->setText(ArabToRoman(number));
+}
+
+} // namespace numerilo

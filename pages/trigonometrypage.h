@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace numerilo {
+
+class RadioGroup;
+
+// Sine, cosine, tangent or cotangent of a whole number of degrees, shown with
+// four decimals after a full stop whatever the locale.
+class TrigonometryPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TrigonometryPage(QWidget *parent = nullptr);
+
+    void SinCosTgCtgActExecute();
+
+    QLabel *Label117, *Label118;
+    QLineEdit *Edit15, *Edit16;
+    RadioGroup *RadioGroup1;
+    QPushButton *SpeedButton13;
+};
+
+} // namespace numerilo

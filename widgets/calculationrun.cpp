@@ -1,0 +1,143 @@
+#include "widgets/calculationrun.h"
+
+#include "core/calcerror.h"
+#include "core/numberreading.h"
+#include "core/resultformatting.h"
+#include "widgets/messages.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QThread>
+
+#include <new>
+#include <stdexcept>
+
+namespace numerilo {
+
+QChar localeDecimalSeparator()
+{
+    // QLocale() is the system locale unless a default was set (tests pin one).
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}
+
+CalculationRunner::CalculationRunner(QWidget *window, QProgressBar *bar)
+    : m_window(window), m_bar(bar)
+{ }
+
+void CalculationRunner::run(const std::function<void()> &handler)
+{
+    // The depth is restored however the run ends, or the window would refuse
+    // to close for good; and no exception may unwind through Qt's event loop.
+    struct DepthGuard
+    {
+        int &depth;
+        explicit DepthGuard(int &d) : depth(d) { ++depth; }
+        ~DepthGuard() { --depth; }
+    };
+    {
+        const DepthGuard guard(m_depth);
+        try {
+            runBusyIndicator(m_bar);
+            handler();
+        } catch (const CalcError &error) {
+            reportError(error.message());
+        } catch (const std::bad_alloc &) {
+            reportError(QStringLiteral("Out of memory"));
+        } catch (const std::exception &error) {
+            reportError(QString::fromLocal8Bit(error.what()));
+        }
+    }
+    if (m_depth == 0 && m_closeRequested) {
+        m_closeRequested = false;
+        m_window->close();
+    }
+}
+
+void CalculationRunner::bind(QAction *action, std::function<void()> handler)
+{
+    static const char kBound[] = "numerilo_bound";
+    if (action->property(kBound).toBool())
+        throw std::logic_error("action " + action->objectName().toStdString()
+                               + " is bound to a handler already");
+    action->setProperty(kBound, true);
+    QObject::connect(action, &QAction::triggered, m_window,
+                     [this, handler = std::move(handler)] { run(handler); });
+}
+
+bool CalculationRunner::mayClose()
+{
+    if (m_depth == 0)
+        return true;
+    m_closeRequested = true;
+    return false;
+}
+
+void bindButton(QAbstractButton *button, QAction *action)
+{
+    if (button->text().isEmpty())
+        button->setText(action->text());
+    QObject::connect(button, &QAbstractButton::clicked, action, [action] { action->trigger(); });
+}
+
+namespace {
+// A bar holds its position within its range; QProgressBar would ignore a
+// value beyond it instead.
+void setClampedPosition(QProgressBar *bar, int position)
+{
+    bar->setValue(qBound(bar->minimum(), position, bar->maximum()));
+}
+} // namespace
+
+void runBusyIndicator(QProgressBar *bar)
+{
+    constexpr int kSteps = 40;
+    constexpr int kStep = 8;
+    constexpr int kMaximum = 40;
+    bar->setValue(0);
+    bar->setMaximum(kMaximum);
+    for (int i = 0; i < kSteps; ++i) {
+        setClampedPosition(bar, bar->value() + kStep);
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+}
+
+double numberFrom(const QLineEdit *box) { return readInput(box->text(), localeDecimalSeparator()); }
+
+std::int32_t wholeNumberFrom(const QLineEdit *box) { return readWholeNumber(box->text()); }
+
+QString formatted(long double value) { return formatResult(value, localeDecimalSeparator()); }
+
+QString expressionText(const QList<ExpressionPiece> &pieces)
+{
+    QString line;
+    for (const ExpressionPiece &piece : pieces) {
+        if (const auto *box = std::get_if<const QLineEdit *>(&piece))
+            line += (*box)->text();
+        else
+            line += std::get<QString>(piece);
+    }
+    return line;
+}
+
+void applyArming(bool armed, const QList<QWidget *> &buttons, const QList<QLabel *> &labels,
+                 const QList<QWidget *> &boxes)
+{
+    for (QWidget *button : buttons)
+        button->setEnabled(armed);
+    for (QLabel *label : labels) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, armed ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        label->setPalette(palette);
+    }
+    for (QWidget *box : boxes)
+        box->setEnabled(armed);
+}
+
+} // namespace numerilo

@@ -1,0 +1,334 @@
+#include "window/mainunit.h"
+
+#include "pages/powerpage.h"
+#include "pages/quadraticequationpage.h"
+#include "pages/romannumeralspage.h"
+#include "pages/trigonometrypage.h"
+#include "widgets/calculationrun.h"
+#include "widgets/entryfilter.h"
+#include "widgets/messages.h"
+
+#include <QPushButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace numerilo {
+
+namespace {
+
+constexpr QSize kClientSize(688, 434);
+constexpr QRect kPanel1Geometry(0, 0, 688, 33);
+constexpr QRect kPageControl1Geometry(0, 33, 688, 383);
+constexpr QRect kPageControl2Geometry(0, 0, 680, 355);
+constexpr QRect kStatusBar1Geometry(0, 416, 688, 18);
+constexpr QRect kProgressBar1LayoutGeometry(0, 418, 113, 15);
+constexpr int kStatusPanelWidth = 100;
+constexpr int kEditBoxCount = 34;
+
+QFont windowFont()
+{
+    // "MS Sans Serif" 8 pt is asked for by name; where it is missing, the next
+    // faces are sans-serif ones of like width that carry Cyrillic.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+// Places a page control's pages as the layout tables expect: 4 pixels in from
+// the sides and the bottom, 24 below the top (under the tabs), so that a page
+// of a 688 x 383 control is 680 x 355, whatever the desktop style draws.
+class PageControlStyle : public QProxyStyle
+{
+public:
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget) const override
+    {
+        if (element == SE_TabWidgetTabContents && widget)
+            return widget->rect().adjusted(4, 24, -4, -4);
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Numerilo"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(windowFont());
+    // The frame is drawn in the button-face colour, whatever the style's window colour.
+    QPalette framePalette = palette();
+    framePalette.setColor(QPalette::Window, framePalette.color(QPalette::Button));
+    setPalette(framePalette);
+
+    createMenu();
+    createFrame();
+    createPages();
+    createActions();
+    installEntryFilters(this);
+    // The client area has a fixed size; the window is that plus the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FormCreate();
+}
+
+void TForm1::createMenu()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    setMenuBar(MainMenu1);
+
+    File1 = MainMenu1->addMenu(QStringLiteral("Окно"));
+    File1->setObjectName(QStringLiteral("File1"));
+    N3 = File1->addAction(QStringLiteral("Обновить"), this, &TForm1::N3Click);
+    N3->setObjectName(QStringLiteral("N3"));
+    N4 = File1->addAction(QStringLiteral("Выход"), this, &TForm1::N4Click);
+    N4->setObjectName(QStringLiteral("N4"));
+
+    N1 = MainMenu1->addMenu(QStringLiteral("Помощь"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N2 = N1->addAction(QStringLiteral("О программе"), this, &TForm1::N2Click);
+    N2->setObjectName(QStringLiteral("N2"));
+}
+
+void TForm1::createFrame()
+{
+    auto *client = new QWidget(this);
+    client->setFixedSize(kClientSize);
+    setCentralWidget(client);
+
+    Panel1 = new QLabel(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(kPanel1Geometry);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAlignment(Qt::AlignCenter);
+
+    PageControl1 = new QTabWidget(client);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(kPageControl1Geometry);
+
+    StatusBar1 = new QStatusBar(client);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(kStatusBar1Geometry);
+
+    ProgressBar1 = new QProgressBar(client);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 1000);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setGeometry(kProgressBar1LayoutGeometry);
+    ProgressBar1->hide();
+
+    m_runner = std::make_unique<CalculationRunner>(this, ProgressBar1);
+}
+
+TForm1::~TForm1() = default;
+
+template<class Page>
+Page *TForm1::addPage(QTabWidget *control, Page *page, const char *name, const char *caption,
+                      void (TForm1::*shownHandler)())
+{
+    page->setObjectName(QString::fromLatin1(name));
+    control->addTab(page, QString::fromUtf8(caption));
+    m_shownHandlers.insert(page, shownHandler);
+    return page;
+}
+
+void TForm1::createPages()
+{
+    // In the tab order of each page control.
+    TabSheet1 = quadraticEquationPage
+        = addPage(PageControl1, new QuadraticEquationPage, "TabSheet1", "Квадратное уравнение",
+                  &TForm1::TabSheet1Show);
+    TabSheet2 = powerPage = addPage(PageControl1, new PowerPage, "TabSheet2",
+                                    "Возведение в степень", &TForm1::TabSheet2Show);
+    TabSheet3
+        = addPage(PageControl1, new QWidget, "TabSheet3", "Планиметрия", &TForm1::TabSheet3Show);
+    TabSheet8 = romanNumeralsPage = addPage(PageControl1, new RomanNumeralsPage, "TabSheet8",
+                                            "Преобразование", &TForm1::TabSheet8Show);
+
+    PageControl2 = new QTabWidget(TabSheet3);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2->setGeometry(kPageControl2Geometry);
+    TabSheet4
+        = addPage(PageControl2, new QWidget, "TabSheet4", "Треугольник", &TForm1::TabSheet4Show);
+    TabSheet5 = addPage(PageControl2, new QWidget, "TabSheet5", "Трапеция", &TForm1::TabSheet5Show);
+    TabSheet6 = addPage(PageControl2, new QWidget, "TabSheet6", "Треугольник и круг",
+                        &TForm1::TabSheet6Show);
+    TabSheet9
+        = addPage(PageControl2, new QWidget, "TabSheet9", "Круг и кольцо", &TForm1::TabSheet9Show);
+    TabSheet10 = addPage(PageControl2, new QWidget, "TabSheet10", "Конус", &TForm1::TabSheet10Show);
+    TabSheet7 = trigonometryPage = addPage(PageControl2, new TrigonometryPage, "TabSheet7",
+                                           "Cos, Sin,...", &TForm1::TabSheet7Show);
+
+    PageControl1->setCurrentWidget(TabSheet3);
+    PageControl2->setCurrentWidget(TabSheet6);
+
+    auto *pageStyle = new PageControlStyle;
+    pageStyle->setParent(this);
+    for (QTabWidget *control : {PageControl1, PageControl2}) {
+        control->setStyle(pageStyle);
+        connect(control, &QTabWidget::currentChanged, this, [this, control](int index) {
+            // A page hidden behind another comes into view later, with its holder.
+            if (control->isVisible() && index >= 0)
+                pageCameIntoView(control->widget(index));
+        });
+    }
+}
+
+void TForm1::createActions()
+{
+    struct ActionRow
+    {
+        QAction *TForm1::*member;
+        const char *name;
+        const char *category;
+        const char *caption;
+        QAbstractButton *button; // the page's button that triggers it
+        std::function<void()> handler;
+    };
+    const ActionRow rows[] = {
+        {&TForm1::SpryamougAct, "SpryamougAct", "Triugolnik", "SpryamougAct", nullptr, {}},
+        {&TForm1::TeorPifagoraAct, "TeorPifagoraAct", "Triugolnik", "TeorPifagoraAct", nullptr, {}},
+        {&TForm1::SravnostAct, "SravnostAct", "Triugolnik", "SravnostAct", nullptr, {}},
+        {&TForm1::HravnostorAct, "HravnostorAct", "Triugolnik", "HravnostorAct", nullptr, {}},
+        {&TForm1::TrapeciaAct, "TrapeciaAct", "Trapecia", "TrapeciaAct", nullptr, {}},
+        {&TForm1::Triug1Act, "Triug1Act", "TriugIKrug", "Triug1Act", nullptr, {}},
+        {&TForm1::Triug3Act, "Triug3Act", "TriugIKrug", "Triug3Act", nullptr, {}},
+        {&TForm1::Triug2Act, "Triug2Act", "TriugIKrug", "Triug2Act", nullptr, {}},
+        {&TForm1::SinCosTgCtgAct, "SinCosTgCtgAct", "SCTCt", "SinCosTgCtgAct",
+         trigonometryPage->SpeedButton13,
+         std::bind_front(&TrigonometryPage::SinCosTgCtgActExecute, trigonometryPage)},
+        {&TForm1::ArabVRimAct, "ArabVRimAct", "Arab", "ArabVRimAct",
+         romanNumeralsPage->SpeedButton14,
+         std::bind_front(&RomanNumeralsPage::ArabVRimActExecute, romanNumeralsPage)},
+        {&TForm1::StepenAct, "StepenAct", "Stepen", "StepenAct", powerPage->SpeedButton3,
+         std::bind_front(&PowerPage::StepenActExecute, powerPage)},
+        {&TForm1::PoluperimetrAct, "PoluperimetrAct", "TriugIKrug", "PoluperimetrAct", nullptr, {}},
+        {&TForm1::TriugVkruguAct, "TriugVkruguAct", "TriugIKrug", "TriugVkruguAct", nullptr, {}},
+        {&TForm1::TriugVokrugKrugaAct,
+         "TriugVokrugKrugaAct",
+         "TriugIKrug",
+         "TriugVokrugKrugaAct",
+         nullptr,
+         {}},
+        {&TForm1::CrugSAct, "CrugSAct", "Crug", "CrugSAct", nullptr, {}},
+        {&TForm1::KoltsoSAct, "KoltsoSAct", "Crug", "KoltsoSAct", nullptr, {}},
+        {&TForm1::KonusVAct, "KonusVAct", "Konus", "KonusVAct", nullptr, {}},
+        {&TForm1::KonusPrymojVSAct, "KonusPrymojVSAct", "Konus", "KonusPrymojVSAct", nullptr, {}},
+        {&TForm1::KonusSrezVAct, "KonusSrezVAct", "Konus", "V", nullptr, {}},
+        {&TForm1::KonusSrezSAct, "KonusSrezSAct", "Konus", "S", nullptr, {}},
+        {&TForm1::UravnenAct, "UravnenAct", "Uravneniye", "UravnenAct",
+         quadraticEquationPage->SpeedButton2,
+         std::bind_front(&QuadraticEquationPage::UravnenActExecute, quadraticEquationPage)},
+    };
+    ActionList1 = new QObject(this);
+    ActionList1->setObjectName(QStringLiteral("ActionList1"));
+    for (const ActionRow &row : rows) {
+        auto *action = new QAction(QString::fromLatin1(row.caption), ActionList1);
+        action->setObjectName(QString::fromLatin1(row.name));
+        action->setProperty("category", QString::fromLatin1(row.category));
+        this->*row.member = action;
+        if (row.button)
+            bindButton(row.button, action);
+        if (row.handler)
+            m_runner->bind(action, row.handler);
+    }
+}
+
+void TForm1::FormCreate()
+{
+    ProgressBar1->setParent(StatusBar1);
+    ProgressBar1->setValue(0);
+    ProgressBar1->move(0, 2);
+    const int height = StatusBar1->height() - ProgressBar1->y();
+    const int width = kStatusPanelWidth - ProgressBar1->x();
+    ProgressBar1->resize(width, height);
+    ProgressBar1->show();
+}
+
+void TForm1::setSectionTitle(const QString &title) { Panel1->setText(title); }
+
+void TForm1::TabSheet1Show() { setSectionTitle(QStringLiteral("Квадратное уравнение")); }
+void TForm1::TabSheet2Show() { setSectionTitle(QStringLiteral("Возведение числа в степень")); }
+void TForm1::TabSheet3Show() { setSectionTitle(QStringLiteral("Планиметрия/Треугольник")); }
+void TForm1::TabSheet4Show() { setSectionTitle(QStringLiteral("Планиметрия/Треугольник")); }
+void TForm1::TabSheet5Show() { setSectionTitle(QStringLiteral("Планиметрия/Трапеция")); }
+void TForm1::TabSheet6Show() { setSectionTitle(QStringLiteral("Планиметрия/Треугольник и круг")); }
+void TForm1::TabSheet7Show()
+{
+    setSectionTitle(QStringLiteral("Планиметрия/Вычисление cos, sin, tg, ctg"));
+}
+void TForm1::TabSheet8Show()
+{
+    setSectionTitle(QStringLiteral("Преобразование арабских цифр в римские"));
+}
+void TForm1::TabSheet9Show() { setSectionTitle(QStringLiteral("Планиметрия/Круг и кольцо")); }
+void TForm1::TabSheet10Show() { setSectionTitle(QStringLiteral("Планиметрия/Конус")); }
+
+void TForm1::pageCameIntoView(QWidget *page)
+{
+    if (const auto handler = m_shownHandlers.value(page))
+        (this->*handler)();
+    if (auto *inner = page->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        pageCameIntoView(inner->currentWidget());
+}
+
+void TForm1::N2Click()
+{
+    showMessage(MessageKind::Plain,
+                QGuiApplication::applicationDisplayName() + u' '
+                    + QCoreApplication::applicationVersion());
+}
+
+void TForm1::N3Click()
+{
+    for (int i = 1; i <= kEditBoxCount; ++i) {
+        if (auto *box = findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i)))
+            box->clear();
+    }
+}
+
+void TForm1::N4Click() { close(); }
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    const QRect screenArea = screen()->availableGeometry();
+    move(screenArea.center() - rect().center());
+    pageCameIntoView(PageControl1->currentWidget());
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (!m_runner->mayClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace numerilo

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QStatusBar;
+class QTabWidget;
+
+namespace numerilo {
+
+class CalculationRunner;
+class PowerPage;
+class QuadraticEquationPage;
+class RomanNumeralsPage;
+class TrigonometryPage;
+
+// The main window: a section title, two levels of tabbed pages, a status bar
+// holding the busy indicator's bar, the menu, and the actions that the pages'
+// compute buttons run. The pages are the tab sheets; each action is bound
+// from one table to its page's button and handler, and runs as a calculation
+// (CalculationRunner): busy indicator, then the handler (read, compute,
+// write); a CalcError from any step ends the run and goes to the error report.
+// Controls carry their designer names as objectName.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void FormCreate();
+    void TabSheet1Show();
+    void TabSheet2Show();
+    void TabSheet3Show();
+    void TabSheet4Show();
+    void TabSheet5Show();
+    void TabSheet6Show();
+    void TabSheet7Show();
+    void TabSheet8Show();
+    void TabSheet9Show();
+    void TabSheet10Show();
+    void N2Click();
+    void N3Click();
+    void N4Click();
+
+    QLabel *Panel1;
+    QTabWidget *PageControl1;
+    QTabWidget *PageControl2;
+    QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5;
+    QWidget *TabSheet6, *TabSheet7, *TabSheet8, *TabSheet9, *TabSheet10;
+    QStatusBar *StatusBar1;
+    QProgressBar *ProgressBar1;
+
+    QMenuBar *MainMenu1;
+    QMenu *File1, *N1;
+    QAction *N2, *N3, *N4;
+
+    QObject *ActionList1;
+    QAction *SpryamougAct, *TeorPifagoraAct, *SravnostAct, *HravnostorAct, *TrapeciaAct;
+    QAction *Triug1Act, *Triug3Act, *Triug2Act, *SinCosTgCtgAct, *ArabVRimAct, *StepenAct;
+    QAction *PoluperimetrAct, *TriugVkruguAct, *TriugVokrugKrugaAct, *CrugSAct, *KoltsoSAct;
+    QAction *KonusVAct, *KonusPrymojVSAct, *KonusSrezVAct, *KonusSrezSAct, *UravnenAct;
+
+    // The pages that are tab sheets, with their controls and handlers.
+    QuadraticEquationPage *quadraticEquationPage;
+    PowerPage *powerPage;
+    TrigonometryPage *trigonometryPage;
+    RomanNumeralsPage *romanNumeralsPage;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createFrame();
+    void createPages();
+    void createMenu();
+    void createActions();
+    template<class Page>
+    Page *addPage(QTabWidget *control, Page *page, const char *name, const char *caption,
+                  void (TForm1::*shownHandler)());
+    void setSectionTitle(const QString &title);
+    // Runs the shown handler of a page that came into view, then that of the
+    // selected sub-page it holds, if any: the title names the page in front.
+    void pageCameIntoView(QWidget *page);
+
+    QHash<QWidget *, void (TForm1::*)()> m_shownHandlers;
+    std::unique_ptr<CalculationRunner> m_runner;
+    bool m_shownBefore = false;
+};
+
+} // namespace numerilo

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
+namespace numerilo {
 namespace {
 
 const QString fontFamily = QStringLiteral("Liberation Serif");
@@ -172,18 +173,20 @@ Box radical(const Box &radicand, const Style &style)
     const qreal gap = style.mu(1.5); // between the sign's rising stroke and the radicand
     const qreal radicandWidth = std::max(radicand.advance, radicand.ink.right());
 
+    const qreal lead = style.mu(1); // keeps an italic letter before the sign off its tick
+
     // A short tick, a heavy down stroke, and a hairline rising into the bar.
-    const QPointF tickStart(0, barMiddle + 0.62 * height);
-    const QPointF tickEnd(0.22 * signWidth, barMiddle + 0.5 * height);
-    const QPointF foot(0.5 * signWidth, bottom);
-    const QPointF top(signWidth, barMiddle);
+    const QPointF tickStart(lead, barMiddle + 0.62 * height);
+    const QPointF tickEnd(lead + 0.22 * signWidth, barMiddle + 0.5 * height);
+    const QPointF foot(lead + 0.5 * signWidth, bottom);
+    const QPointF top(lead + signWidth, barMiddle);
 
     Box box;
     box.add(stroke(tickStart, tickEnd, rule));
     box.add(stroke(tickEnd, foot, 1.8 * rule));
     box.add(stroke(foot, top, rule));
-    box.add(rect(QRectF(signWidth, barTop, gap + radicandWidth + style.mu(1), rule)));
-    box.add(radicand, {signWidth + gap, 0});
+    box.add(rect(QRectF(top.x(), barTop, gap + radicandWidth + style.mu(1), rule)));
+    box.add(radicand, {top.x() + gap, 0});
     box.advance = box.ink.right();
     return box;
 }
@@ -228,7 +231,7 @@ Box attachScripts(const Box &base, const std::optional<Box> &superscript,
     return box;
 }
 
-enum class Kind { Ordinary, Binary, Relation, Opening, Closing };
+enum class Kind { Ordinary, Operator, Binary, Relation, Opening, Closing };
 
 struct Atom
 {
@@ -245,6 +248,9 @@ qreal spaceBetween(Kind left, Kind right, const Style &style)
         return left == right ? 0 : style.mu(5);
     if (left == Kind::Binary || right == Kind::Binary)
         return style.mu(4);
+    // A function name stands a thin space apart, but not from its "(".
+    if ((left == Kind::Operator && right != Kind::Opening) || right == Kind::Operator)
+        return style.mu(3);
     return 0;
 }
 
@@ -257,7 +263,7 @@ Box row(std::vector<Atom> atoms, const Style &style)
         const Kind before = i == 0 ? Kind::Opening : atoms[i - 1].kind;
         const Kind after = i + 1 == atoms.size() ? Kind::Closing : atoms[i + 1].kind;
         if (before == Kind::Binary || before == Kind::Relation || before == Kind::Opening
-            || after == Kind::Relation || after == Kind::Closing)
+            || before == Kind::Operator || after == Kind::Relation || after == Kind::Closing)
             atoms[i].kind = Kind::Ordinary;
     }
 
@@ -287,6 +293,7 @@ const Symbol symbols[] = {
     {QStringLiteral("("), QStringLiteral("("), Kind::Opening, false},
     {QStringLiteral(")"), QStringLiteral(")"), Kind::Closing, false},
     {QStringLiteral("\\pi"), QStringLiteral("\u03c0"), Kind::Ordinary, true},
+    {QStringLiteral("\\sin"), QStringLiteral("sin"), Kind::Operator, false},
 };
 
 class Parser
@@ -411,12 +418,17 @@ private:
     int m_position = 0;
 };
 
-QImage render(const Box &box, QSize canvas)
+bool fits(const Box &box, QSize room)
 {
-    const QPointF origin(std::round((canvas.width() - box.ink.width()) / 2 - box.ink.left()),
-                         std::round((canvas.height() - box.ink.height()) / 2 - box.ink.top()));
-    QImage image(canvas, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    return box.ink.width() <= room.width() && box.ink.height() <= room.height();
+}
+
+QImage render(const Box &box, QSize canvas, QSize shown)
+{
+    const QPointF origin(std::round((shown.width() - box.ink.width()) / 2 - box.ink.left()),
+                         std::round((shown.height() - box.ink.height()) / 2 - box.ink.top()));
+    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.translate(origin);
@@ -428,22 +440,34 @@ QImage render(const Box &box, QSize canvas)
     for (const QPainterPath &shape : box.shapes)
         painter.fillPath(shape, Qt::black);
     painter.end();
-    return image.convertToFormat(QImage::Format_RGB888);
+    // Black premultiplied by coverage is black with that alpha.
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QSize roomIn(QSize shown, int scale)
+{
+    const int edge = margin * scale;
+    return (shown * scale).shrunkBy(QMargins(edge, edge, edge, edge));
 }
 
 } // namespace
 
-QImage typesetFormula(const QString &markup, QSize canvas)
+QImage typesetFormula(const QString &markup, QSize canvas, QSize shown, int scale)
 {
     Parser parser(markup);
-    const QSizeF room = canvas.shrunkBy(QMargins(margin, margin, margin, margin));
     for (int pixelSize = largestPixelSize; pixelSize >= smallestPixelSize; --pixelSize) {
-        const Box box = parser.formula(Style(pixelSize));
-        if (box.ink.width() <= room.width() && box.ink.height() <= room.height())
-            return render(box, canvas);
+        if (!fits(parser.formula(Style(pixelSize)), roomIn(shown, 1)))
+            continue;
+        const Box box = parser.formula(Style(pixelSize * scale));
+        if (!fits(box, roomIn(shown, scale)))
+            break;
+        return render(box, canvas * scale, shown * scale);
     }
-    fail(QStringLiteral("'%1' does not fit %2x%3 pixels")
+    fail(QStringLiteral("'%1' does not fit %2x%3 pixels at scale %4")
              .arg(markup)
-             .arg(canvas.width())
-             .arg(canvas.height()));
+             .arg(shown.width())
+             .arg(shown.height())
+             .arg(scale));
 }
+
+} // namespace numerilo

@@ -2,8 +2,8 @@
 // writes are committed, so the build never depends on how this machine draws.
 
 #include "aboutpicture.h"
-#include "icon.h"
 #include "figures.h"
+#include "icon.h"
 #include "typesetter.h"
 
 #include <QCoreApplication>

@@ -3,15 +3,17 @@
 // Shared by the window tests: the real main window on the offscreen platform,
 // the Russian locale pinned, and every message box taken by a recorder.
 
-#include "mainunit.h"
-#include "messages.h"
-#include "startup.h"
+#include "messagerecorder.h"
+#include "window/mainunit.h"
+#include "window/startup.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -19,49 +21,6 @@
 #define REQUIRE_CHILD(var, Type, root, name)                                                    \
     auto *var = (root)->findChild<Type *>(QStringLiteral(name));                                 \
     QVERIFY2(var, "no " #Type " named " name)
-
-struct RecordedMessage
-{
-    numerilo::MessageKind kind;
-    QString text;
-};
-
-// Takes every message instead of showing it. Should a real modal box appear
-// all the same, a watchdog closes it and the test fails instead of hanging.
-class MessageRecorder
-{
-public:
-    MessageRecorder()
-    {
-        numerilo::setMessageInterceptor([this](numerilo::MessageKind kind, const QString &text) {
-            messages.append({kind, text});
-        });
-        QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                unexpectedBoxes.append(modal->windowTitle());
-                modal->close();
-            }
-        });
-        m_watchdog.start(50);
-    }
-    ~MessageRecorder() { numerilo::setMessageInterceptor({}); }
-
-    QStringList texts(numerilo::MessageKind kind) const
-    {
-        QStringList result;
-        for (const RecordedMessage &message : messages) {
-            if (message.kind == kind)
-                result.append(message.text);
-        }
-        return result;
-    }
-
-    QList<RecordedMessage> messages;
-    QStringList unexpectedBoxes;
-
-private:
-    QTimer m_watchdog;
-};
 
 // Where Tab moves the focus from `widget`, whatever is enabled or shown now:
 // the next widget of the focus chain that takes focus by Tab.
@@ -110,29 +69,73 @@ inline void pinLocale(QLocale::Language language, QLocale::Territory territory)
     QLocale::setDefault(QLocale(language, territory));
 }
 
-inline std::unique_ptr<TForm1> showMainWindow()
+// The real main window, opened afresh for each test function with every
+// message taken, and driven as a user would: pick a page, arm it, type,
+// click. Controls are found by their designer names.
+class WindowFixture
 {
-    static const bool applicationSetUp = (setUpApplication(), true);
-    Q_UNUSED(applicationSetUp);
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qWarning("main window not exposed");
-    return form;
-}
+public:
+    void open()
+    {
+        static const bool applicationSetUp = (numerilo::setUpApplication(), true);
+        Q_UNUSED(applicationSetUp);
+        recorder = std::make_unique<MessageRecorder>();
+        form = std::make_unique<numerilo::TForm1>();
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("main window not exposed");
+    }
 
-// A fresh window for each test function, every message taken; closing it
-// fails the test if a real message box appeared all the same.
-inline void openWindow(std::unique_ptr<TForm1> &form, std::unique_ptr<MessageRecorder> &recorder)
-{
-    recorder = std::make_unique<MessageRecorder>();
-    form = showMainWindow();
-}
+    // Fails the test if a real message box appeared all the same.
+    void close()
+    {
+        const bool noBoxShown = recorder->unexpectedBoxes.isEmpty();
+        form.reset();
+        recorder.reset();
+        QVERIFY2(noBoxShown, "a message box was shown");
+    }
 
-inline void closeWindow(std::unique_ptr<TForm1> &form, std::unique_ptr<MessageRecorder> &recorder)
-{
-    const bool noBoxShown = recorder->unexpectedBoxes.isEmpty();
-    form.reset();
-    recorder.reset();
-    QVERIFY2(noBoxShown, "a message box was shown");
-}
+    // The named control; a missing name ends the test run, naming it.
+    template <class Control = QWidget>
+    Control *control(const QString &name) const
+    {
+        auto *found = form->findChild<Control *>(name);
+        if (!found)
+            qFatal("no %s named %s", Control::staticMetaObject.className(), qPrintable(name));
+        return found;
+    }
+
+    // Brings a page to the front through its tab, and the page holding it.
+    QWidget *showPage(const QString &tabSheet) const
+    {
+        auto *page = control(tabSheet);
+        for (QWidget *inner = page; inner; inner = inner->parentWidget()) {
+            if (auto *tabs = qobject_cast<QTabWidget *>(inner->parentWidget()
+                                                            ? inner->parentWidget()->parentWidget()
+                                                            : nullptr)) {
+                if (tabs->indexOf(inner) >= 0)
+                    tabs->setCurrentWidget(inner);
+            }
+        }
+        return page;
+    }
+
+    void click(const QString &button) const
+    {
+        QTest::mouseClick(control<QAbstractButton>(button), Qt::LeftButton);
+    }
+
+    // Empties the box and types into it through the entry filter.
+    void type(const QString &box, const QString &keys) const
+    {
+        auto *edit = control<QLineEdit>(box);
+        edit->clear();
+        edit->setFocus();
+        QTest::keyClicks(edit, keys);
+    }
+
+    QString text(const QString &name) const { return control(name)->property("text").toString(); }
+
+    std::unique_ptr<MessageRecorder> recorder;
+    std::unique_ptr<numerilo::TForm1> form;
+};

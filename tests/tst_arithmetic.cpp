@@ -1,5 +1,5 @@
-#include "calcerror.h"
-#include "extended.h"
+#include "core/calcerror.h"
+#include "core/extended.h"
 
 #include "literals.h"
 
@@ -130,5 +130,5 @@ void ArithmeticTest::appendsTheErrorReportFullStop()
     QCOMPARE(withFullStop(message), shown);
 }
 
-QTEST_APPLESS_MAIN(ArithmeticTest)
+QTEST_GUILESS_MAIN(ArithmeticTest)
 #include "tst_arithmetic.moc"

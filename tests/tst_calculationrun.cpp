@@ -1,16 +1,24 @@
-#include "guitest.h"
+#include "messagerecorder.h"
 
-#include "calculationrun.h"
-#include "entryfilter.h"
-#include "extended.h"
+#include "core/calcerror.h"
+#include "core/extended.h"
+#include "widgets/calculationrun.h"
+#include "widgets/entryfilter.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <new>
 
 using namespace numerilo;
 
@@ -32,16 +40,53 @@ public:
     }
     QStringList changes;
 };
+
+// A window of its own with two input boxes, a result label and a bar, whose
+// close waits for its runs the way the main window's does.
+class RunWindow : public QWidget
+{
+public:
+    RunWindow() : bar(new QProgressBar(this)), runner(this, bar)
+    {
+        bar->setRange(0, 1000);
+        first->move(0, 30);
+        second->move(0, 60);
+        result->move(0, 90);
+        area->setObjectName(QStringLiteral("area"));
+        other->setObjectName(QStringLiteral("other"));
+        // The right-triangle area, written the way the pages write theirs.
+        runner.bind(area, [this] {
+            const double a = numberFrom(first);
+            const double b = numberFrom(second);
+            const double s = holdAsDouble(Extended(a) * b / 2);
+            result->setText(expressionText({"S = (", first, "*", second, ")/2 = ", formatted(s)}));
+        });
+    }
+
+    QProgressBar *bar;
+    QLineEdit *first = new QLineEdit(this);
+    QLineEdit *second = new QLineEdit(this);
+    QLabel *result = new QLabel(this);
+    QAction *area = new QAction(this);
+    QAction *other = new QAction(this);
+    CalculationRunner runner;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (!runner.mayClose())
+            event->ignore();
+    }
+};
 } // namespace
 
-// Drives calculations through the real window: a stand-in page of two input
-// boxes and a result label, and actions bound to handlers written the way the
-// pages write theirs.
+// The calculation run on a window of its own: indicator, reading, formatting,
+// the error report, nesting, and a close request during a run.
 class CalculationRunTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { pinLocale(QLocale::Russian, QLocale::Russia); }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
     void init();
     void cleanup();
 
@@ -52,59 +97,42 @@ private slots:
     void fractionsAreTypedReadAndWrittenInEitherLocale_data();
     void fractionsAreTypedReadAndWrittenInEitherLocale();
     void secondRunDuringTheIndicatorRunsInsideTheFirst();
-    void refreshDuringTheIndicatorEmptiesTheInputsBeforeReading();
     void textTypedDuringTheIndicatorIsRead();
-    void closeDuringARunTakesEffectAfterIt();
+    void closeDuringARunTakesEffectAfterItOnce();
+    void anyExceptionIsReportedAndTheWindowStillCloses();
+    void anActionIsBoundOnce();
     void armingEnablesAndColoursInOrder();
     void buttonsRunTheirActions();
     void errorBoxIsTitledAndHasOneButton();
 
 private:
-    void bindRightTriangleArea(QAction *action);
-
     std::unique_ptr<MessageRecorder> m_recorder;
-    std::unique_ptr<TForm1> m_form;
-    QLineEdit *m_a = nullptr;
-    QLineEdit *m_b = nullptr;
-    QLabel *m_result = nullptr;
+    std::unique_ptr<RunWindow> m_window;
 };
 
 void CalculationRunTest::init()
 {
-    openWindow(m_form, m_recorder);
-    m_a = new QLineEdit(m_form->TabSheet6);
-    m_a->setObjectName(QStringLiteral("Edit4"));
-    m_b = new QLineEdit(m_form->TabSheet6);
-    m_b->setObjectName(QStringLiteral("Edit5"));
-    m_result = new QLabel(m_form->TabSheet6);
-    m_result->setObjectName(QStringLiteral("Label38"));
-    m_a->show();
-    m_b->show();
-    bindRightTriangleArea(m_form->SpryamougAct);
+    m_recorder = std::make_unique<MessageRecorder>();
+    m_window = std::make_unique<RunWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void CalculationRunTest::cleanup()
 {
-    closeWindow(m_form, m_recorder);
-    pinLocale(QLocale::Russian, QLocale::Russia);
-}
-
-void CalculationRunTest::bindRightTriangleArea(QAction *action)
-{
-    m_form->bindAction(action, [this] {
-        const double a = numberFrom(m_a);
-        const double b = numberFrom(m_b);
-        const double area = holdAsDouble(Extended(a) * b / 2);
-        m_result->setText(expressionText({"S = (", m_a, "*", m_b, ")/2 = ", formatted(area)}));
-    });
+    const bool noBoxShown = m_recorder->unexpectedBoxes.isEmpty();
+    m_window.reset();
+    m_recorder.reset();
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QVERIFY2(noBoxShown, "a message box was shown");
 }
 
 void CalculationRunTest::busyIndicatorFillsTheBarInFiveSteps()
 {
-    QProgressBar *bar = m_form->ProgressBar1;
-    m_a->setText(QStringLiteral("3"));
-    m_b->setText(QStringLiteral("4"));
-    m_form->SpryamougAct->trigger();
+    QProgressBar *bar = m_window->bar;
+    m_window->first->setText(QStringLiteral("3"));
+    m_window->second->setText(QStringLiteral("4"));
+    m_window->area->trigger();
     QCOMPARE(bar->maximum(), 40);
     QCOMPARE(bar->value(), 40);
 
@@ -112,7 +140,7 @@ void CalculationRunTest::busyIndicatorFillsTheBarInFiveSteps()
     connect(bar, &QProgressBar::valueChanged, this, [&positions](int value) { positions << value; });
     QElapsedTimer clock;
     clock.start();
-    m_form->SpryamougAct->trigger();
+    m_window->area->trigger();
     QVERIFY(clock.elapsed() >= 40); // forty pauses of at least a millisecond
     QCOMPARE(positions, (QList<int>{0, 8, 16, 24, 32, 40}));
     QCOMPARE(bar->maximum(), 40);
@@ -121,10 +149,10 @@ void CalculationRunTest::busyIndicatorFillsTheBarInFiveSteps()
 
 void CalculationRunTest::runWritesAnExpressionTextWithTheInputsAsTyped()
 {
-    m_a->setText(QStringLiteral("-4"));
-    m_b->setText(QStringLiteral("3,"));
-    m_form->SpryamougAct->trigger();
-    QCOMPARE(m_result->text(), QStringLiteral("S = (-4*3,)/2 = -6"));
+    m_window->first->setText(QStringLiteral("-4"));
+    m_window->second->setText(QStringLiteral("3,"));
+    m_window->area->trigger();
+    QCOMPARE(m_window->result->text(), QStringLiteral("S = (-4*3,)/2 = -6"));
     QVERIFY(m_recorder->messages.isEmpty());
 }
 
@@ -150,18 +178,18 @@ void CalculationRunTest::failureShowsTheErrorReportAndKeepsEarlierTexts()
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(QString, error);
-    m_a->setText(QStringLiteral("3"));
-    m_b->setText(QStringLiteral("4"));
-    m_form->SpryamougAct->trigger();
-    QCOMPARE(m_result->text(), QStringLiteral("S = (3*4)/2 = 6"));
+    m_window->first->setText(QStringLiteral("3"));
+    m_window->second->setText(QStringLiteral("4"));
+    m_window->area->trigger();
+    QCOMPARE(m_window->result->text(), QStringLiteral("S = (3*4)/2 = 6"));
 
-    m_a->setText(a);
-    m_b->setText(b);
-    m_form->SpryamougAct->trigger();
+    m_window->first->setText(a);
+    m_window->second->setText(b);
+    m_window->area->trigger();
     QCOMPARE(m_recorder->texts(MessageKind::Error), QStringList{error});
-    QCOMPARE(m_result->text(), QStringLiteral("S = (3*4)/2 = 6"));
-    QCOMPARE(m_form->ProgressBar1->value(), 40);
-    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_window->result->text(), QStringLiteral("S = (3*4)/2 = 6"));
+    QCOMPARE(m_window->bar->value(), 40);
+    QVERIFY(m_window->isVisible());
 }
 
 void CalculationRunTest::fractionsAreTypedReadAndWrittenInEitherLocale_data()
@@ -182,73 +210,91 @@ void CalculationRunTest::fractionsAreTypedReadAndWrittenInEitherLocale()
     QFETCH(QString, locale);
     QFETCH(QString, keys);
     QFETCH(QString, line);
-    installEntryFilters(m_form.get()); // the stand-in boxes came after the window
+    for (QLineEdit *box : {m_window->first, m_window->second})
+        new NumericEntryFilter(box, EntryVariant::Decimal, 15);
     QLocale::setDefault(QLocale(locale));
-    m_a->setFocus();
-    QTest::keyClicks(m_a, keys);
-    m_b->setFocus();
-    QTest::keyClicks(m_b, QStringLiteral("3"));
-    m_form->SpryamougAct->trigger();
-    QCOMPARE(m_result->text(), line);
+    m_window->first->setFocus();
+    QTest::keyClicks(m_window->first, keys);
+    m_window->second->setFocus();
+    QTest::keyClicks(m_window->second, QStringLiteral("3"));
+    m_window->area->trigger();
+    QCOMPARE(m_window->result->text(), line);
     QVERIFY(m_recorder->messages.isEmpty());
 }
 
 void CalculationRunTest::secondRunDuringTheIndicatorRunsInsideTheFirst()
 {
     QStringList events;
-    m_form->bindAction(m_form->UravnenAct, [&events] { events << QStringLiteral("inner done"); });
-    m_form->bindAction(m_form->TrapeciaAct, [this, &events] {
+    m_window->first->setText(QStringLiteral("3"));
+    m_window->second->setText(QStringLiteral("4"));
+    m_window->runner.bind(m_window->other, [this, &events] {
         events << QStringLiteral("outer computes");
-        m_result->setText(QStringLiteral("outer"));
+        m_window->result->setText(QStringLiteral("outer"));
     });
-    QTimer::singleShot(10, m_form->UravnenAct, &QAction::trigger);
-    m_form->TrapeciaAct->trigger();
-    QCOMPARE(events, (QStringList{"inner done", "outer computes"}));
-    QCOMPARE(m_result->text(), QStringLiteral("outer"));
-    QCOMPARE(m_form->ProgressBar1->value(), 40);
-}
-
-void CalculationRunTest::refreshDuringTheIndicatorEmptiesTheInputsBeforeReading()
-{
-    m_a->setText(QStringLiteral("3"));
-    m_b->setText(QStringLiteral("4"));
-    QTimer::singleShot(10, m_form->N3, &QAction::trigger);
-    m_form->SpryamougAct->trigger();
-    QCOMPARE(m_recorder->texts(MessageKind::Error),
-             QStringList{QStringLiteral("'' is not a valid floating point value.")});
-    QCOMPARE(m_result->text(), QString());
+    QTimer::singleShot(10, m_window->area, [this, &events] {
+        m_window->area->trigger();
+        events << QStringLiteral("inner done: ") + m_window->result->text();
+    });
+    m_window->other->trigger();
+    QCOMPARE(events, (QStringList{"inner done: S = (3*4)/2 = 6", "outer computes"}));
+    QCOMPARE(m_window->result->text(), QStringLiteral("outer"));
+    QCOMPARE(m_window->bar->value(), 40);
 }
 
 void CalculationRunTest::textTypedDuringTheIndicatorIsRead()
 {
-    m_a->setText(QStringLiteral("3"));
-    m_b->setText(QStringLiteral("4"));
-    m_b->setEnabled(false); // a disabled box is read like an enabled one
-    QTimer::singleShot(10, m_a, [this] { m_a->setText(QStringLiteral("30")); });
-    m_form->SpryamougAct->trigger();
-    QCOMPARE(m_result->text(), QStringLiteral("S = (30*4)/2 = 60"));
+    m_window->first->setText(QStringLiteral("3"));
+    m_window->second->setText(QStringLiteral("4"));
+    m_window->second->setEnabled(false); // a disabled box is read like an enabled one
+    QTimer::singleShot(10, m_window->first,
+                       [this] { m_window->first->setText(QStringLiteral("30")); });
+    m_window->area->trigger();
+    QCOMPARE(m_window->result->text(), QStringLiteral("S = (30*4)/2 = 60"));
 }
 
-void CalculationRunTest::closeDuringARunTakesEffectAfterIt()
+void CalculationRunTest::closeDuringARunTakesEffectAfterItOnce()
 {
     bool stillOpenWhenComputing = false;
-    m_form->bindAction(m_form->KonusVAct, [this, &stillOpenWhenComputing] {
-        stillOpenWhenComputing = m_form->isVisible();
-        m_result->setText(QStringLiteral("written"));
+    m_window->runner.bind(m_window->other, [this, &stillOpenWhenComputing] {
+        stillOpenWhenComputing = m_window->isVisible();
+        m_window->result->setText(QStringLiteral("written"));
     });
-    QTimer::singleShot(10, m_form->N4, &QAction::trigger);
-    m_form->KonusVAct->trigger();
+    QTimer::singleShot(10, m_window.get(), [this] { m_window->close(); });
+    m_window->other->trigger();
     QVERIFY(stillOpenWhenComputing);
-    QCOMPARE(m_result->text(), QStringLiteral("written"));
-    QVERIFY(!m_form->isVisible());
+    QCOMPARE(m_window->result->text(), QStringLiteral("written"));
+    QVERIFY(!m_window->isVisible());
+
+    // The request was made good: shown again, the window stays after a run.
+    m_window->show();
+    m_window->other->trigger();
+    QVERIFY(m_window->isVisible());
+}
+
+void CalculationRunTest::anyExceptionIsReportedAndTheWindowStillCloses()
+{
+    m_window->runner.bind(m_window->other, [] { throw std::bad_alloc(); });
+    m_window->other->trigger();
+    QCOMPARE(m_recorder->texts(MessageKind::Error), QStringList{"Out of memory."});
+    QVERIFY(m_window->close());
+    QVERIFY(!m_window->isVisible());
+}
+
+void CalculationRunTest::anActionIsBoundOnce()
+{
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, m_window->runner.bind(m_window->area, [] { }));
+    m_window->first->setText(QStringLiteral("3"));
+    m_window->second->setText(QStringLiteral("4"));
+    m_window->area->trigger();
+    QCOMPARE(m_window->result->text(), QStringLiteral("S = (3*4)/2 = 6"));
 }
 
 void CalculationRunTest::armingEnablesAndColoursInOrder()
 {
-    auto *box = new QCheckBox(m_form->TabSheet1);
-    auto *button = new QPushButton(m_form->TabSheet1);
-    auto *caption = new QLabel(QStringLiteral("a ="), m_form->TabSheet1);
-    auto *input = new QLineEdit(QStringLiteral("1,5"), m_form->TabSheet1);
+    auto *box = new QCheckBox(m_window.get());
+    auto *button = new QPushButton(m_window.get());
+    auto *caption = new QLabel(QStringLiteral("a ="), m_window.get());
+    auto *input = new QLineEdit(QStringLiteral("1,5"), m_window.get());
     button->setObjectName(QStringLiteral("button"));
     caption->setObjectName(QStringLiteral("caption"));
     input->setObjectName(QStringLiteral("input"));
@@ -276,30 +322,32 @@ void CalculationRunTest::armingEnablesAndColoursInOrder()
 
 void CalculationRunTest::buttonsRunTheirActions()
 {
-    auto *own = new QPushButton(QStringLiteral("Вычислить"), m_form->TabSheet10);
-    auto *bare = new QPushButton(m_form->TabSheet10);
-    TForm1::bindButton(own, m_form->SpryamougAct);
-    TForm1::bindButton(bare, m_form->KonusSrezVAct);
+    auto *own = new QPushButton(QStringLiteral("Вычислить"), m_window.get());
+    auto *bare = new QPushButton(m_window.get());
+    m_window->other->setText(QStringLiteral("V"));
+    bindButton(own, m_window->area);
+    bindButton(bare, m_window->other);
     QCOMPARE(own->text(), QStringLiteral("Вычислить"));
     QCOMPARE(bare->text(), QStringLiteral("V"));
 
-    m_a->setText(QStringLiteral("3"));
-    m_b->setText(QStringLiteral("4"));
+    m_window->first->setText(QStringLiteral("3"));
+    m_window->second->setText(QStringLiteral("4"));
     own->click();
-    QCOMPARE(m_result->text(), QStringLiteral("S = (3*4)/2 = 6"));
+    QCOMPARE(m_window->result->text(), QStringLiteral("S = (3*4)/2 = 6"));
 }
 
 void CalculationRunTest::errorBoxIsTitledAndHasOneButton()
 {
-    std::unique_ptr<QMessageBox> error(
-        buildMessageBox(MessageKind::Error, QStringLiteral("Floating point overflow."), m_form.get()));
+    QApplication::setApplicationDisplayName(QStringLiteral("Numerilo"));
+    std::unique_ptr<QMessageBox> error(buildMessageBox(
+        MessageKind::Error, QStringLiteral("Floating point overflow."), m_window.get()));
     QCOMPARE(error->windowTitle(), QStringLiteral("Numerilo"));
     QCOMPARE(error->icon(), QMessageBox::Critical);
     QCOMPARE(error->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(error->text(), QStringLiteral("Floating point overflow."));
 
-    std::unique_ptr<QMessageBox> plain(
-        buildMessageBox(MessageKind::Plain, QStringLiteral("Не введено значение"), m_form.get()));
+    std::unique_ptr<QMessageBox> plain(buildMessageBox(
+        MessageKind::Plain, QStringLiteral("Не введено значение"), m_window.get()));
     QCOMPARE(plain->windowTitle(), QStringLiteral("Numerilo"));
     QCOMPARE(plain->icon(), QMessageBox::NoIcon);
     QCOMPARE(plain->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));

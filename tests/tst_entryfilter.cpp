@@ -1,6 +1,6 @@
 #include "guitest.h"
 
-#include "entryfilter.h"
+#include "widgets/entryfilter.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -33,8 +33,8 @@ QTestEventList operator+(QTestEventList first, const QTestEventList &second)
 }
 } // namespace
 
-// Key events typed into real line edits: a decimal box (Edit1), the
-// whole-number box (Edit17) and an unfiltered result box (Edit16).
+// Key events typed into the window's own boxes: a decimal box (Edit1, armed),
+// the whole-number box (Edit17) and an unfiltered result box (Edit16).
 class EntryFilterTest : public QObject
 {
     Q_OBJECT
@@ -47,24 +47,18 @@ private slots:
     void attachesOneNamedFilterToEachFilteredBox();
 
 private:
-    std::unique_ptr<QWidget> m_form;
+    WindowFixture m_window;
 };
 
 void EntryFilterTest::init()
 {
-    m_form = std::make_unique<QWidget>();
-    for (const char *name : {"Edit1", "Edit16", "Edit17"}) {
-        auto *box = new QLineEdit(m_form.get());
-        box->setObjectName(QString::fromLatin1(name));
-    }
-    numerilo::installEntryFilters(m_form.get());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_window.open();
+    m_window.click(QStringLiteral("CheckBox2"));
 }
 
 void EntryFilterTest::cleanup()
 {
-    m_form.reset();
+    m_window.close();
     pinLocale(QLocale::Russian, QLocale::Russia);
 }
 
@@ -152,8 +146,8 @@ void EntryFilterTest::filtersTypedCharacters()
     QFETCH(QString, expected);
 
     QLocale::setDefault(QLocale(locale));
-    auto *edit = m_form->findChild<QLineEdit *>(box);
-    QVERIFY(edit);
+    auto *edit = m_window.control<QLineEdit>(box);
+    m_window.showPage(edit->parentWidget()->objectName());
     edit->setText(text);
     if (selection > 0)
         edit->setSelection(caret, selection);
@@ -166,7 +160,7 @@ void EntryFilterTest::filtersTypedCharacters()
 
 void EntryFilterTest::refusesSeveralCharactersInOneKeyPress()
 {
-    auto *edit = m_form->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    auto *edit = m_window.control<QLineEdit>(QStringLiteral("Edit1"));
     QKeyEvent composed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("1a"));
     QApplication::sendEvent(edit, &composed);
     QCOMPARE(edit->text(), QString());
@@ -174,18 +168,18 @@ void EntryFilterTest::refusesSeveralCharactersInOneKeyPress()
 
 void EntryFilterTest::attachesOneNamedFilterToEachFilteredBox()
 {
-    auto *decimal = m_form->findChild<NumericEntryFilter *>(QStringLiteral("Edit1KeyPress"));
+    auto *decimal = m_window.form->findChild<NumericEntryFilter *>(QStringLiteral("Edit1KeyPress"));
     QVERIFY(decimal);
     QCOMPARE(decimal->variant(), numerilo::EntryVariant::Decimal);
     QCOMPARE(decimal->decimalPlaces(), 1);
-    auto *whole = m_form->findChild<NumericEntryFilter *>(QStringLiteral("Edit17KeyPress"));
+    auto *whole = m_window.form->findChild<NumericEntryFilter *>(QStringLiteral("Edit17KeyPress"));
     QVERIFY(whole);
     QCOMPARE(whole->variant(), numerilo::EntryVariant::WholeNumber);
-    auto *result = m_form->findChild<QLineEdit *>(QStringLiteral("Edit16"));
+    auto *result = m_window.form->findChild<QLineEdit *>(QStringLiteral("Edit16"));
     QVERIFY(result->findChildren<NumericEntryFilter *>().isEmpty());
-    QCOMPARE(m_form->findChildren<NumericEntryFilter *>().size(), 2);
-    numerilo::installEntryFilters(m_form.get());
-    QCOMPARE(m_form->findChildren<NumericEntryFilter *>().size(), 2);
+    const qsizetype attached = m_window.form->findChildren<NumericEntryFilter *>().size();
+    numerilo::installEntryFilters(m_window.form.get());
+    QCOMPARE(m_window.form->findChildren<NumericEntryFilter *>().size(), attached);
 }
 
 QTEST_MAIN(EntryFilterTest)

@@ -17,11 +17,11 @@ private slots:
     void initTestCase() { pinLocale(QLocale::Russian, QLocale::Russia); }
     void init()
     {
-        openWindow(m_form, m_recorder);
+        m_window.open();
     }
     void cleanup()
     {
-        closeWindow(m_form, m_recorder);
+        m_window.close();
     }
 
     void startsOnPlaneGeometryWithTriangleAndCircle();
@@ -39,56 +39,55 @@ private slots:
     void aboutShowsAMessageForNow();
 
 private:
-    std::unique_ptr<MessageRecorder> m_recorder;
-    std::unique_ptr<TForm1> m_form;
+    WindowFixture m_window;
 };
 
 void MainWindowTest::startsOnPlaneGeometryWithTriangleAndCircle()
 {
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Numerilo"));
+    QCOMPARE(m_window.form->windowTitle(), QStringLiteral("Numerilo"));
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Numerilo"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
-    QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
-    REQUIRE_CHILD(pages, QTabWidget, m_form, "PageControl1");
-    REQUIRE_CHILD(planePages, QTabWidget, m_form, "PageControl2");
+    QCOMPARE(m_window.form->objectName(), QStringLiteral("Form1"));
+    REQUIRE_CHILD(pages, QTabWidget, m_window.form, "PageControl1");
+    REQUIRE_CHILD(planePages, QTabWidget, m_window.form, "PageControl2");
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet3"));
     QCOMPARE(planePages->currentWidget()->objectName(), QStringLiteral("TabSheet6"));
-    REQUIRE_CHILD(title, QLabel, m_form, "Panel1");
+    REQUIRE_CHILD(title, QLabel, m_window.form, "Panel1");
     QCOMPARE(title->text(), QStringLiteral("Планиметрия/Треугольник и круг"));
 }
 
 void MainWindowTest::hasAFixedClientAreaBelowTheMenu()
 {
-    REQUIRE_CHILD(menu, QMenuBar, m_form, "MainMenu1");
-    QCOMPARE(m_form->centralWidget()->geometry(), QRect(QPoint(0, menu->height()), QSize(688, 434)));
-    QCOMPARE(m_form->size(), QSize(688, 434 + menu->height()));
-    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
-    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(m_form->windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(m_form->font().pixelSize(), 11);
+    REQUIRE_CHILD(menu, QMenuBar, m_window.form, "MainMenu1");
+    QCOMPARE(m_window.form->centralWidget()->geometry(), QRect(QPoint(0, menu->height()), QSize(688, 434)));
+    QCOMPARE(m_window.form->size(), QSize(688, 434 + menu->height()));
+    QCOMPARE(m_window.form->minimumSize(), m_window.form->maximumSize());
+    QVERIFY(!(m_window.form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_window.form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(m_window.form->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(m_window.form->font().pixelSize(), 11);
     QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
 }
 
 void MainWindowTest::laysOutTheFrame()
 {
-    REQUIRE_CHILD(title, QLabel, m_form, "Panel1");
+    REQUIRE_CHILD(title, QLabel, m_window.form, "Panel1");
     QCOMPARE(title->geometry(), QRect(0, 0, 688, 33));
     QCOMPARE(title->alignment(), Qt::AlignCenter);
     QCOMPARE(title->frameShadow(), QFrame::Raised);
-    REQUIRE_CHILD(pages, QTabWidget, m_form, "PageControl1");
+    REQUIRE_CHILD(pages, QTabWidget, m_window.form, "PageControl1");
     QCOMPARE(pages->geometry(), QRect(0, 33, 688, 383));
-    REQUIRE_CHILD(planePages, QTabWidget, m_form, "PageControl2");
+    REQUIRE_CHILD(planePages, QTabWidget, m_window.form, "PageControl2");
     QCOMPARE(planePages->geometry(), QRect(0, 0, 680, 355));
     // Pages sit 4 pixels in from the sides and bottom, under a 24-pixel tab row.
-    QCOMPARE(QRect(m_form->TabSheet3->mapTo(pages, QPoint()), m_form->TabSheet3->size()),
+    QCOMPARE(QRect(m_window.form->TabSheet3->mapTo(pages, QPoint()), m_window.form->TabSheet3->size()),
              QRect(4, 24, 680, 355));
-    QCOMPARE(QRect(m_form->TabSheet6->mapTo(planePages, QPoint()), m_form->TabSheet6->size()),
+    QCOMPARE(QRect(m_window.form->TabSheet6->mapTo(planePages, QPoint()), m_window.form->TabSheet6->size()),
              QRect(4, 24, 672, 327));
-    REQUIRE_CHILD(statusBar, QStatusBar, m_form, "StatusBar1");
+    REQUIRE_CHILD(statusBar, QStatusBar, m_window.form, "StatusBar1");
     QCOMPARE(statusBar->geometry(), QRect(0, 416, 688, 18));
     // FormCreate has moved the bar into the status bar's 100-pixel panel.
-    REQUIRE_CHILD(bar, QProgressBar, m_form, "ProgressBar1");
+    REQUIRE_CHILD(bar, QProgressBar, m_window.form, "ProgressBar1");
     QCOMPARE(bar->parentWidget(), statusBar);
     QCOMPARE(bar->geometry(), QRect(0, 2, 100, 16));
     QVERIFY(bar->isVisible());
@@ -122,7 +121,7 @@ void MainWindowTest::holdsThePageTreeInTabOrder()
     QFETCH(int, index);
     QFETCH(QString, page);
     QFETCH(QString, caption);
-    auto *pages = m_form->findChild<QTabWidget *>(control);
+    auto *pages = m_window.form->findChild<QTabWidget *>(control);
     QVERIFY(pages);
     QVERIFY(index < pages->count());
     QCOMPARE(pages->widget(index)->objectName(), page);
@@ -165,22 +164,22 @@ void MainWindowTest::selectingATabSetsTheSectionTitle()
     QFETCH(QString, title);
     for (const QString &click : clicks) {
         const QStringList parts = click.split(u':');
-        auto *pages = m_form->findChild<QTabWidget *>(parts[0]);
+        auto *pages = m_window.form->findChild<QTabWidget *>(parts[0]);
         QVERIFY(pages);
         QTabBar *tabs = pages->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(parts[1].toInt()).center());
         QCOMPARE(pages->currentIndex(), parts[1].toInt());
     }
-    QCOMPARE(m_form->findChild<QLabel *>("Panel1")->text(), title);
+    QCOMPARE(m_window.form->findChild<QLabel *>("Panel1")->text(), title);
 }
 
 void MainWindowTest::showsTheMenu()
 {
-    REQUIRE_CHILD(window, QMenu, m_form, "File1");
-    REQUIRE_CHILD(help, QMenu, m_form, "N1");
+    REQUIRE_CHILD(window, QMenu, m_window.form, "File1");
+    REQUIRE_CHILD(help, QMenu, m_window.form, "N1");
     QCOMPARE(window->title(), QStringLiteral("Окно"));
     QCOMPARE(help->title(), QStringLiteral("Помощь"));
-    REQUIRE_CHILD(menuBar, QMenuBar, m_form, "MainMenu1");
+    REQUIRE_CHILD(menuBar, QMenuBar, m_window.form, "MainMenu1");
     QCOMPARE(menuBar->actions(), (QList<QAction *>{window->menuAction(), help->menuAction()}));
 
     const QList<QAction *> windowItems = window->actions();
@@ -235,7 +234,7 @@ void MainWindowTest::holdsAll21Actions()
     QFETCH(QString, name);
     QFETCH(QString, category);
     QFETCH(QString, caption);
-    REQUIRE_CHILD(list, QObject, m_form, "ActionList1");
+    REQUIRE_CHILD(list, QObject, m_window.form, "ActionList1");
     QCOMPARE(list->findChildren<QAction *>().size(), 21);
     auto *action = list->findChild<QAction *>(name);
     QVERIFY2(action, qPrintable(name));
@@ -247,53 +246,49 @@ void MainWindowTest::holdsAll21Actions()
 
 void MainWindowTest::refreshEmptiesEveryEditBoxAndNothingElse()
 {
-    // The pages' boxes, armed or not, input or result; stand-ins for the
-    // boxes of pages still to come.
+    // The pages' boxes, armed or not, input or result.
     QList<QLineEdit *> boxes;
     for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit15", "Edit16", "Edit17", "Edit18",
                              "Edit19", "Edit20", "Edit21"}) {
-        auto *box = m_form->findChild<QLineEdit *>(QString::fromLatin1(name));
+        auto *box = m_window.form->findChild<QLineEdit *>(QString::fromLatin1(name));
         QVERIFY2(box, name);
         boxes << box;
     }
-    auto *last = new QLineEdit(m_form->TabSheet10);
-    last->setObjectName(QStringLiteral("Edit34"));
-    boxes << last;
     for (QLineEdit *box : boxes)
         box->setText(QStringLiteral("3,5"));
-    auto *stray = new QLineEdit(QStringLiteral("kept"), m_form->TabSheet10);
+    auto *stray = new QLineEdit(QStringLiteral("kept"), m_window.form->TabSheet10);
     stray->setObjectName(QStringLiteral("Edit35"));
-    REQUIRE_CHILD(label, QLabel, m_form, "Label5");
+    REQUIRE_CHILD(label, QLabel, m_window.form, "Label5");
     label->setText(QStringLiteral("D=1"));
-    m_form->ProgressBar1->setValue(300);
-    const QString title = m_form->Panel1->text();
+    m_window.form->ProgressBar1->setValue(300);
+    const QString title = m_window.form->Panel1->text();
 
-    m_form->N3->trigger();
+    m_window.form->N3->trigger();
 
     for (QLineEdit *box : boxes)
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
-    REQUIRE_CHILD(unarmed, QLineEdit, m_form, "Edit1");
+    REQUIRE_CHILD(unarmed, QLineEdit, m_window.form, "Edit1");
     QVERIFY(!unarmed->isEnabled());
     QCOMPARE(stray->text(), QStringLiteral("kept"));
     QCOMPARE(label->text(), QStringLiteral("D=1"));
-    QCOMPARE(m_form->ProgressBar1->value(), 300);
-    QCOMPARE(m_form->Panel1->text(), title);
-    QCOMPARE(m_form->PageControl1->currentWidget(), m_form->TabSheet3);
+    QCOMPARE(m_window.form->ProgressBar1->value(), 300);
+    QCOMPARE(m_window.form->Panel1->text(), title);
+    QCOMPARE(m_window.form->PageControl1->currentWidget(), m_window.form->TabSheet3);
 }
 
 void MainWindowTest::exitClosesTheWindow()
 {
-    m_form->N4->trigger();
-    QVERIFY(!m_form->isVisible());
-    QVERIFY(m_recorder->messages.isEmpty());
+    m_window.form->N4->trigger();
+    QVERIFY(!m_window.form->isVisible());
+    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 void MainWindowTest::aboutShowsAMessageForNow()
 {
-    m_form->N2->trigger();
-    QCOMPARE(m_recorder->texts(numerilo::MessageKind::Plain),
+    m_window.form->N2->trigger();
+    QCOMPARE(m_window.recorder->texts(numerilo::MessageKind::Plain),
              QStringList{QStringLiteral("Numerilo 1.0.0.0")});
-    QVERIFY(m_form->isVisible());
+    QVERIFY(m_window.form->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)

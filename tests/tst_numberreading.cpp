@@ -1,5 +1,5 @@
-#include "calcerror.h"
-#include "numberreading.h"
+#include "core/calcerror.h"
+#include "core/numberreading.h"
 
 #include "literals.h"
 
@@ -211,5 +211,5 @@ void NumberReadingTest::refusesWholeNumberTexts()
     }
 }
 
-QTEST_APPLESS_MAIN(NumberReadingTest)
+QTEST_GUILESS_MAIN(NumberReadingTest)
 #include "tst_numberreading.moc"

@@ -1,7 +1,7 @@
 #include "guitest.h"
 
-#include "entryfilter.h"
-#include "powerpage.h"
+#include "widgets/entryfilter.h"
+#include "pages/powerpage.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,21 +39,20 @@ private:
     void raise(const QString &base, const QString &exponent);
     QList<QWidget *> resultRow() const;
 
-    std::unique_ptr<MessageRecorder> m_recorder;
-    std::unique_ptr<TForm1> m_form;
+    WindowFixture m_window;
     PowerPage *m_page = nullptr;
 };
 
 void PowerPageTest::init()
 {
-    openWindow(m_form, m_recorder);
-    m_form->PageControl1->setCurrentWidget(m_form->TabSheet2);
-    m_page = m_form->powerPage;
+    m_window.open();
+    m_window.form->PageControl1->setCurrentWidget(m_window.form->TabSheet2);
+    m_page = m_window.form->powerPage;
 }
 
 void PowerPageTest::cleanup()
 {
-    closeWindow(m_form, m_recorder);
+    m_window.close();
 }
 
 void PowerPageTest::arm()
@@ -101,18 +100,18 @@ void PowerPageTest::laysOutTheControls_data()
 
 void PowerPageTest::laysOutTheControls()
 {
-    verifyPlacement(m_form->TabSheet2);
+    verifyPlacement(m_window.form->TabSheet2);
     QFETCH(QString, name);
     QFETCH(bool, visible);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(m_form->TabSheet2->findChild<QWidget *>(name)->isVisible(), visible);
+    QCOMPARE(m_window.form->TabSheet2->findChild<QWidget *>(name)->isVisible(), visible);
 }
 
 void PowerPageTest::raisesTheExponentLettersOverTheBase()
 {
     // Each raised n is drawn whole, above the label it overlaps.
-    const QObjectList stacking = m_form->TabSheet2->children();
+    const QObjectList stacking = m_window.form->TabSheet2->children();
     QVERIFY(stacking.indexOf(m_page->Label32) > stacking.indexOf(m_page->Label31));
     QVERIFY(stacking.indexOf(m_page->Label122) > stacking.indexOf(m_page->Label33));
     QVERIFY(m_page->Label32->geometry().intersects(m_page->Label31->geometry()));
@@ -128,7 +127,7 @@ void PowerPageTest::armingLeavesTheResultRowAlone()
         QVERIFY(!control->isEnabled());
     for (QLabel *caption : captions)
         QCOMPARE(caption->palette().color(QPalette::WindowText),
-                 m_form->palette().color(QPalette::WindowText));
+                 m_window.form->palette().color(QPalette::WindowText));
     QCOMPARE(m_page->SpeedButton3->focusPolicy(), Qt::NoFocus);
 
     arm();
@@ -197,7 +196,7 @@ void PowerPageTest::raisesTypedNumbers()
     arm();
     raise(base, exponent);
     QCOMPARE(m_page->Edit21->text(), result);
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 void PowerPageTest::failureKeepsThePreviousResult_data()
@@ -222,7 +221,7 @@ void PowerPageTest::failureKeepsThePreviousResult()
     arm();
     raise(QStringLiteral("2"), QStringLiteral("-1"));
     raise(base, exponent);
-    QCOMPARE(m_recorder->texts(MessageKind::Error), QStringList{error});
+    QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList{error});
     QCOMPARE(m_page->Edit21->text(), QStringLiteral("0,5"));
 }
 
@@ -232,7 +231,7 @@ void PowerPageTest::firstRunShowsTheResultRowEvenWhenItFails()
     m_page->Edit19->setText(QStringLiteral("x"));
     m_page->Edit20->setText(QStringLiteral("y"));
     QTest::mouseClick(m_page->SpeedButton3, Qt::LeftButton);
-    QCOMPARE(m_recorder->texts(MessageKind::Error),
+    QCOMPARE(m_window.recorder->texts(MessageKind::Error),
              QStringList{QStringLiteral("'x' is not a valid floating point value.")});
     for (QWidget *control : resultRow())
         QVERIFY(control->isVisible());
@@ -243,7 +242,7 @@ void PowerPageTest::refreshEmptiesTheBoxesAndKeepsTheRow()
 {
     arm();
     raise(QStringLiteral("2"), QStringLiteral("10"));
-    m_form->N3->trigger();
+    m_window.form->N3->trigger();
     for (QLineEdit *box : {m_page->Edit19, m_page->Edit20, m_page->Edit21})
         QCOMPARE(box->text(), QString());
     for (QWidget *control : resultRow())

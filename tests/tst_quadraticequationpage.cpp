@@ -1,6 +1,6 @@
 #include "guitest.h"
 
-#include "quadraticpage.h"
+#include "pages/quadraticequationpage.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -44,21 +44,20 @@ private:
     void solve(const QString &a, const QString &b, const QString &c);
     QStringList resultLines() const;
 
-    std::unique_ptr<MessageRecorder> m_recorder;
-    std::unique_ptr<TForm1> m_form;
+    WindowFixture m_window;
     QuadraticEquationPage *m_page = nullptr;
 };
 
 void QuadraticPageTest::init()
 {
-    openWindow(m_form, m_recorder);
-    m_form->PageControl1->setCurrentWidget(m_form->TabSheet1);
-    m_page = m_form->quadraticEquationPage;
+    m_window.open();
+    m_window.form->PageControl1->setCurrentWidget(m_window.form->TabSheet1);
+    m_page = m_window.form->quadraticEquationPage;
 }
 
 void QuadraticPageTest::cleanup()
 {
-    closeWindow(m_form, m_recorder);
+    m_window.close();
 }
 
 void QuadraticPageTest::arm()
@@ -108,11 +107,11 @@ void QuadraticPageTest::laysOutTheControls_data()
 
 void QuadraticPageTest::laysOutTheControls()
 {
-    verifyPlacement(m_form->TabSheet1);
+    verifyPlacement(m_window.form->TabSheet1);
     QFETCH(QString, name);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(m_form->TabSheet1->findChild<QWidget *>(name)->isVisible());
+    QVERIFY(m_window.form->TabSheet1->findChild<QWidget *>(name)->isVisible());
 }
 
 void QuadraticPageTest::showsTheFormulasOnThePageColour_data()
@@ -130,7 +129,7 @@ void QuadraticPageTest::showsTheFormulasOnThePageColour()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    auto *picture = m_form->TabSheet1->findChild<QLabel *>(name);
+    auto *picture = m_window.form->TabSheet1->findChild<QLabel *>(name);
     QVERIFY(picture);
     QCOMPARE(picture->geometry(), geometry);
     const QImage image = picture->pixmap().toImage();
@@ -155,7 +154,7 @@ void QuadraticPageTest::startsDisarmedAndTheCheckBoxArmsIt()
         QVERIFY(!control->isEnabled());
     for (QLabel *caption : captions)
         QCOMPARE(caption->palette().color(QPalette::WindowText),
-                 m_form->palette().color(QPalette::WindowText));
+                 m_window.form->palette().color(QPalette::WindowText));
     for (QLabel *heading : {m_page->Label1, m_page->Label22, m_page->Label2})
         QCOMPARE(heading->palette().color(QPalette::WindowText), kBlue);
     QCOMPARE(m_page->Label1->font().pixelSize(), 13);
@@ -165,7 +164,7 @@ void QuadraticPageTest::startsDisarmedAndTheCheckBoxArmsIt()
     // No run starts while disarmed.
     QTest::mouseClick(m_page->SpeedButton2, Qt::LeftButton);
     QCOMPARE(m_page->Label5->text(), QString());
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_window.recorder->messages.isEmpty());
 
     arm();
     for (QWidget *control : armed)
@@ -231,7 +230,7 @@ void QuadraticPageTest::solvesTypedEquations()
     arm();
     solve(a, b, c);
     QCOMPARE(resultLines(), lines);
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_window.recorder->messages.isEmpty());
     for (QLabel *line : {m_page->Label5, m_page->Label20, m_page->Label21})
         QCOMPARE(line->size(), line->sizeHint()); // nothing cut off
 }
@@ -247,7 +246,7 @@ void QuadraticPageTest::negativeDiscriminantEmptiesTheRootLines()
     solve(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1,5"));
     // Roots of the equation before would pass for roots of this one.
     QCOMPARE(resultLines(), (QStringList{"D = -11       Меньше ноля", "", ""}));
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 void QuadraticPageTest::failureKeepsTheLinesNotYetWritten_data()
@@ -294,7 +293,7 @@ void QuadraticPageTest::failureKeepsTheLinesNotYetWritten()
     m_page->Edit3->setText(c);
     QTest::mouseClick(m_page->SpeedButton2, Qt::LeftButton);
 
-    QCOMPARE(m_recorder->texts(MessageKind::Error), QStringList{error});
+    QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList{error});
     if (!discriminantLine.isEmpty())
         lines[0] = discriminantLine;
     QCOMPARE(resultLines(), lines);
@@ -305,7 +304,7 @@ void QuadraticPageTest::refreshEmptiesOnlyTheCoefficients()
     arm();
     solve(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
     const QStringList lines = resultLines();
-    m_form->N3->trigger();
+    m_window.form->N3->trigger();
     for (QLineEdit *box : {m_page->Edit1, m_page->Edit2, m_page->Edit3})
         QCOMPARE(box->text(), QString());
     QCOMPARE(resultLines(), lines);
@@ -313,4 +312,4 @@ void QuadraticPageTest::refreshEmptiesOnlyTheCoefficients()
 }
 
 QTEST_MAIN(QuadraticPageTest)
-#include "tst_quadraticpage.moc"
+#include "tst_quadraticequationpage.moc"

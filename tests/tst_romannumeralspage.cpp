@@ -36,8 +36,7 @@ private slots:
 private:
     void convert(const QString &number);
 
-    std::unique_ptr<MessageRecorder> m_recorder;
-    std::unique_ptr<TForm1> m_form;
+    WindowFixture m_window;
     QLineEdit *m_number = nullptr;
     QLineEdit *m_numeral = nullptr;
     QPushButton *m_button = nullptr;
@@ -45,9 +44,9 @@ private:
 
 void RomanPageTest::init()
 {
-    openWindow(m_form, m_recorder);
-    m_form->PageControl1->setCurrentWidget(m_form->TabSheet8);
-    QWidget *page = m_form->TabSheet8;
+    m_window.open();
+    m_window.form->PageControl1->setCurrentWidget(m_window.form->TabSheet8);
+    QWidget *page = m_window.form->TabSheet8;
     REQUIRE_CHILD(number, QLineEdit, page, "Edit17");
     REQUIRE_CHILD(numeral, QLineEdit, page, "Edit18");
     REQUIRE_CHILD(button, QPushButton, page, "SpeedButton14");
@@ -59,7 +58,7 @@ void RomanPageTest::init()
 
 void RomanPageTest::cleanup()
 {
-    closeWindow(m_form, m_recorder);
+    m_window.close();
 }
 
 // Pastes the number, as typing could not give a sign or a comma.
@@ -81,16 +80,16 @@ void RomanPageTest::laysOutTheControls_data()
 
 void RomanPageTest::laysOutTheControls()
 {
-    verifyPlacement(m_form->TabSheet8);
+    verifyPlacement(m_window.form->TabSheet8);
     QFETCH(QString, name);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(m_form->TabSheet8->findChild<QWidget *>(name)->isEnabled());
+    QVERIFY(m_window.form->TabSheet8->findChild<QWidget *>(name)->isEnabled());
 }
 
 void RomanPageTest::colourAndTabOrder()
 {
-    REQUIRE_CHILD(title, QLabel, m_form->TabSheet8, "Label119");
+    REQUIRE_CHILD(title, QLabel, m_window.form->TabSheet8, "Label119");
     QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     const QColor numeralGround = m_numeral->palette().color(QPalette::Base);
     QCOMPARE(numeralGround, m_numeral->palette().color(QPalette::Midlight));
@@ -140,7 +139,7 @@ void RomanPageTest::convertsNumbers()
     convert(number);
     QCOMPARE(m_numeral->text(), numeral);
     QCOMPARE(m_number->text(), number);
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 void RomanPageTest::refusalKeepsThePreviousNumeral_data()
@@ -167,8 +166,8 @@ void RomanPageTest::refusalKeepsThePreviousNumeral()
     auto listed = [](const QString &text) {
         return text.isEmpty() ? QStringList() : QStringList{text};
     };
-    QCOMPARE(m_recorder->texts(MessageKind::Plain), listed(plain));
-    QCOMPARE(m_recorder->texts(MessageKind::Error), listed(error));
+    QCOMPARE(m_window.recorder->texts(MessageKind::Plain), listed(plain));
+    QCOMPARE(m_window.recorder->texts(MessageKind::Error), listed(error));
     QCOMPARE(m_numeral->text(), QStringLiteral("XII"));
 }
 
@@ -181,9 +180,9 @@ void RomanPageTest::largestAcceptedNumberIsShownWholeAndQuickly()
     // A line edit cuts its text at 32767 by default; these 30000 must all be there.
     QCOMPARE(m_numeral->text().size(), 30000);
     QCOMPARE(m_numeral->text().count(u'M'), 30000);
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_window.recorder->messages.isEmpty());
     QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
 }
 
 QTEST_MAIN(RomanPageTest)
-#include "tst_romanpage.moc"
+#include "tst_romannumeralspage.moc"

@@ -1,6 +1,6 @@
 #include "guitest.h"
 
-#include "radiogroup.h"
+#include "widgets/radiogroup.h"
 
 #include <QAction>
 #include <QLabel>
@@ -47,8 +47,7 @@ private:
     void choose(const QString &function);
     void compute(const QString &angle);
 
-    std::unique_ptr<MessageRecorder> m_recorder;
-    std::unique_ptr<TForm1> m_form;
+    WindowFixture m_window;
     QLineEdit *m_angle = nullptr;
     QLineEdit *m_result = nullptr;
     RadioGroup *m_functions = nullptr;
@@ -57,10 +56,10 @@ private:
 
 void TrigPageTest::init()
 {
-    openWindow(m_form, m_recorder);
-    m_form->PageControl1->setCurrentWidget(m_form->TabSheet3);
-    m_form->PageControl2->setCurrentWidget(m_form->TabSheet7);
-    QWidget *page = m_form->TabSheet7;
+    m_window.open();
+    m_window.form->PageControl1->setCurrentWidget(m_window.form->TabSheet3);
+    m_window.form->PageControl2->setCurrentWidget(m_window.form->TabSheet7);
+    QWidget *page = m_window.form->TabSheet7;
     REQUIRE_CHILD(angle, QLineEdit, page, "Edit15");
     REQUIRE_CHILD(result, QLineEdit, page, "Edit16");
     REQUIRE_CHILD(functions, RadioGroup, page, "RadioGroup1");
@@ -74,7 +73,7 @@ void TrigPageTest::init()
 
 void TrigPageTest::cleanup()
 {
-    closeWindow(m_form, m_recorder);
+    m_window.close();
     pinLocale(QLocale::Russian, QLocale::Russia);
 }
 
@@ -116,11 +115,11 @@ void TrigPageTest::laysOutTheControls_data()
 
 void TrigPageTest::laysOutTheControls()
 {
-    verifyPlacement(m_form->TabSheet7);
+    verifyPlacement(m_window.form->TabSheet7);
     QFETCH(QString, name);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(m_form->TabSheet7->findChild<QWidget *>(name)->isEnabled());
+    QVERIFY(m_window.form->TabSheet7->findChild<QWidget *>(name)->isEnabled());
 }
 
 void TrigPageTest::startsWithNoFunctionInTwoColumns()
@@ -151,8 +150,8 @@ void TrigPageTest::startsWithNoFunctionInTwoColumns()
 // focus by Tab, which the focus chain alone does not tell.
 void TrigPageTest::tabsFromTheAngleToTheFunctionsToTheResult()
 {
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.form.get()));
     m_angle->setFocus();
     QCOMPARE(QApplication::focusWidget(), m_angle);
 
@@ -196,7 +195,7 @@ void TrigPageTest::computesWithFourDecimals()
     compute(angle);
     QCOMPARE(m_result->text(), result);
     QCOMPARE(m_angle->text(), angle);
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 void TrigPageTest::tangentOfARightAngleIsHugeButShown()
@@ -207,7 +206,7 @@ void TrigPageTest::tangentOfARightAngleIsHugeButShown()
     // to 1e20, written out in full and exact to eighteen digits only.
     static const QRegularExpression shape(QStringLiteral("^-?[1-9][0-9]{17}0{2,3}\\.0000$"));
     QVERIFY2(shape.match(m_result->text()).hasMatch(), qPrintable(m_result->text()));
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 void TrigPageTest::failureKeepsThePreviousResult_data()
@@ -238,8 +237,8 @@ void TrigPageTest::failureKeepsThePreviousResult()
     QTest::keyClicks(m_angle, keys);
     QCOMPARE(m_angle->text(), keys);
     QTest::mouseClick(m_button, Qt::LeftButton);
-    QCOMPARE(m_recorder->texts(MessageKind::Error), QStringList{error});
-    QVERIFY(m_recorder->texts(MessageKind::Plain).isEmpty());
+    QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList{error});
+    QVERIFY(m_window.recorder->texts(MessageKind::Plain).isEmpty());
     QCOMPARE(m_result->text(), QStringLiteral("0.5000"));
 }
 
@@ -260,7 +259,7 @@ void TrigPageTest::withoutAFunctionOnlyAnEmptyAngleIsAnswered()
     compute(angle);
     QCOMPARE(m_result->text(), result);
     QCOMPARE(m_functions->itemIndex(), -1);
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 void TrigPageTest::resultUsesAFullStopInEitherLocale_data()
@@ -279,7 +278,7 @@ void TrigPageTest::resultUsesAFullStopInEitherLocale()
     choose(QStringLiteral("Cos"));
     compute(QStringLiteral("-60"));
     QCOMPARE(m_result->text(), QStringLiteral("0.5000"));
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 void TrigPageTest::choiceOutlivesRunsAndTheRefresh()
@@ -291,15 +290,15 @@ void TrigPageTest::choiceOutlivesRunsAndTheRefresh()
     QCOMPARE(m_result->text(), QStringLiteral("1.7321"));
     QVERIFY(item(QStringLiteral("Tg"))->isChecked());
 
-    m_form->N3->trigger();
+    m_window.form->N3->trigger();
     QCOMPARE(m_angle->text(), QString());
     QCOMPARE(m_result->text(), QString());
     QCOMPARE(m_functions->itemIndex(), 2);
 
     compute(QStringLiteral("0"));
     QCOMPARE(m_result->text(), QStringLiteral("0.0000"));
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 QTEST_MAIN(TrigPageTest)
-#include "tst_trigpage.moc"
+#include "tst_trigonometrypage.moc"

@@ -8,7 +8,6 @@
 #include "widgets/entryfilter.h"
 #include "widgets/messages.h"
 
-#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +18,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -145,9 +145,12 @@ void TForm1::createFrame()
 TForm1::~TForm1() = default;
 
 template<class Page>
-Page *TForm1::addPage(QTabWidget *control, Page *page, const char *name, const char *caption,
+Page *TForm1::addPage(QTabWidget *control, const char *name, const char *caption,
                       void (TForm1::*shownHandler)())
 {
+    // Made inside the window, so that its labels fit their captions in the
+    // window's font.
+    auto *page = new Page(control);
     page->setObjectName(QString::fromLatin1(name));
     control->addTab(page, QString::fromUtf8(caption));
     m_shownHandlers.insert(page, shownHandler);
@@ -157,29 +160,26 @@ Page *TForm1::addPage(QTabWidget *control, Page *page, const char *name, const c
 void TForm1::createPages()
 {
     // In the tab order of each page control.
-    TabSheet1 = quadraticEquationPage
-        = addPage(PageControl1, new QuadraticEquationPage, "TabSheet1", "Квадратное уравнение",
-                  &TForm1::TabSheet1Show);
-    TabSheet2 = powerPage = addPage(PageControl1, new PowerPage, "TabSheet2",
-                                    "Возведение в степень", &TForm1::TabSheet2Show);
-    TabSheet3
-        = addPage(PageControl1, new QWidget, "TabSheet3", "Планиметрия", &TForm1::TabSheet3Show);
-    TabSheet8 = romanNumeralsPage = addPage(PageControl1, new RomanNumeralsPage, "TabSheet8",
-                                            "Преобразование", &TForm1::TabSheet8Show);
+    TabSheet1 = quadraticEquationPage = addPage<QuadraticEquationPage>(
+        PageControl1, "TabSheet1", "Квадратное уравнение", &TForm1::TabSheet1Show);
+    TabSheet2 = powerPage = addPage<PowerPage>(PageControl1, "TabSheet2", "Возведение в степень",
+                                               &TForm1::TabSheet2Show);
+    TabSheet3 = addPage<QWidget>(PageControl1, "TabSheet3", "Планиметрия", &TForm1::TabSheet3Show);
+    TabSheet8 = romanNumeralsPage = addPage<RomanNumeralsPage>(
+        PageControl1, "TabSheet8", "Преобразование", &TForm1::TabSheet8Show);
 
     PageControl2 = new QTabWidget(TabSheet3);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     PageControl2->setGeometry(kPageControl2Geometry);
-    TabSheet4
-        = addPage(PageControl2, new QWidget, "TabSheet4", "Треугольник", &TForm1::TabSheet4Show);
-    TabSheet5 = addPage(PageControl2, new QWidget, "TabSheet5", "Трапеция", &TForm1::TabSheet5Show);
-    TabSheet6 = addPage(PageControl2, new QWidget, "TabSheet6", "Треугольник и круг",
-                        &TForm1::TabSheet6Show);
+    TabSheet4 = addPage<QWidget>(PageControl2, "TabSheet4", "Треугольник", &TForm1::TabSheet4Show);
+    TabSheet5 = addPage<QWidget>(PageControl2, "TabSheet5", "Трапеция", &TForm1::TabSheet5Show);
+    TabSheet6
+        = addPage<QWidget>(PageControl2, "TabSheet6", "Треугольник и круг", &TForm1::TabSheet6Show);
     TabSheet9
-        = addPage(PageControl2, new QWidget, "TabSheet9", "Круг и кольцо", &TForm1::TabSheet9Show);
-    TabSheet10 = addPage(PageControl2, new QWidget, "TabSheet10", "Конус", &TForm1::TabSheet10Show);
-    TabSheet7 = trigonometryPage = addPage(PageControl2, new TrigonometryPage, "TabSheet7",
-                                           "Cos, Sin,...", &TForm1::TabSheet7Show);
+        = addPage<QWidget>(PageControl2, "TabSheet9", "Круг и кольцо", &TForm1::TabSheet9Show);
+    TabSheet10 = addPage<QWidget>(PageControl2, "TabSheet10", "Конус", &TForm1::TabSheet10Show);
+    TabSheet7 = trigonometryPage = addPage<TrigonometryPage>(
+        PageControl2, "TabSheet7", "Cos, Sin,...", &TForm1::TabSheet7Show);
 
     PageControl1->setCurrentWidget(TabSheet3);
     PageControl2->setCurrentWidget(TabSheet6);

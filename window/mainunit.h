@@ -84,7 +84,7 @@ private:
     void createMenu();
     void createActions();
     template<class Page>
-    Page *addPage(QTabWidget *control, Page *page, const char *name, const char *caption,
+    Page *addPage(QTabWidget *control, const char *name, const char *caption,
                   void (TForm1::*shownHandler)());
     void setSectionTitle(const QString &title);
     // Runs the shown handler of a page that came into view, then that of the

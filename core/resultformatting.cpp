@@ -2,16 +2,16 @@
 
 #include "core/extended.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace numerilo {
 
 namespace {
 
 // The magnitude as 18 significant digits, correctly rounded to nearest with
-// ties to even, and the decimal exponent of the first digit.
+// ties to even, and the decimal exponent of the first digit. std::to_chars
+// never looks at the C library's locale; the separator is ours to insert.
 struct DecimalDigits
 {
     QString digits;
@@ -20,16 +20,27 @@ struct DecimalDigits
 
 DecimalDigits eighteenDigits(long double magnitude)
 {
+    constexpr int kDigitsAfterFirst = 17;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
+    // Nearly every result is a double, whose digits come much faster.
+    const auto asDouble = static_cast<double>(magnitude);
+    const std::to_chars_result written = asDouble == magnitude
+        ? std::to_chars(buffer, buffer + sizeof buffer, asDouble, std::chars_format::scientific,
+                        kDigitsAfterFirst)
+        : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                        kDigitsAfterFirst);
     // buffer holds "d.ddddddddddddddddde±x".
+    const char *exponentMark = buffer + 2 + kDigitsAfterFirst;
     DecimalDigits result;
-    result.digits.reserve(18);
-    result.digits += QLatin1Char(buffer[0]);
-    const char *p = buffer + 2;
-    while (*p != 'e')
-        result.digits += QLatin1Char(*p++);
-    result.exponent = std::atoi(p + 1);
+    result.digits.resize(1 + kDigitsAfterFirst);
+    QChar *digit = result.digits.data();
+    *digit++ = QLatin1Char(buffer[0]);
+    for (const char *p = buffer + 2; p != exponentMark; ++p)
+        *digit++ = QLatin1Char(*p);
+    const char *exponentStart = exponentMark + 1;
+    if (*exponentStart == '+')
+        ++exponentStart;
+    std::from_chars(exponentStart, written.ptr, result.exponent);
     return result;
 }
 
@@ -77,23 +88,31 @@ QString formatResult(long double value, QChar decimalSeparator)
 
     const int k = exponent + 1; // value = 0.d1d2... * 10^k
     QString text;
+    text.reserve(24);
     if (std::signbit(value))
         text += u'-';
     if (k > 15 || k < -3) {
         text += digits[0];
-        if (digits.size() > 1)
-            text += decimalSeparator + digits.mid(1);
+        if (digits.size() > 1) {
+            text += decimalSeparator;
+            text += QStringView(digits).mid(1);
+        }
         text += u'E';
         if (k - 1 < 0)
             text += u'-';
         text += QString::number(std::abs(k - 1));
     } else if (k <= 0) {
-        text += QStringLiteral("0") + decimalSeparator + QString(-k, u'0') + digits;
+        text += u'0';
+        text += decimalSeparator;
+        text += QString(-k, u'0');
+        text += digits;
     } else {
         for (int i = 0; i < k; ++i)
             text += digitAt(digits, i);
-        if (digits.size() > k)
-            text += decimalSeparator + digits.mid(k);
+        if (digits.size() > k) {
+            text += decimalSeparator;
+            text += QStringView(digits).mid(k);
+        }
     }
     return text;
 }

@@ -7,7 +7,9 @@ namespace numerilo {
 
 // The general result form: up to 15 significant digits, fixed notation for
 // decimal-point positions from -3 to 15, exponent form ("1,23E-5") outside.
-// A non-finite value never becomes text: it throws its arithmetic error.
+// A non-finite value never becomes text: it throws its arithmetic error. The
+// digits never depend on the C library's locale; the separator, whatever its
+// length in bytes, is put in as given.
 QString formatResult(long double value, QChar decimalSeparator);
 
 // The trigonometric page's form: four decimals after a full stop, whatever the

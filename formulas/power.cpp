@@ -1,31 +1,36 @@
 #include "formulas/power.h"
 
-#include "core/extended.h"
+#include "core/calcerror.h"
+#include "formulas/binary128.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
+
+#include <quadmath.h>
 
 namespace numerilo {
 
 namespace {
 constexpr double kLargestWholeExponent = 2147483647.0;
 
-// |exponent| factors x: the bits of the exponent from the lowest, the running
-// power squared only while higher bits remain, so that no square beyond the
-// last one needed can overflow.
-Extended wholePower(Extended x, std::uint32_t exponent)
+// |exponent| factors x in binary128: the bits of the exponent from the lowest,
+// the running power squared only while higher bits remain. Each step rounds
+// at 2^-113, so even 2^31 factors stay far inside a double's last digit.
+Quad wholePower(Quad x, std::uint32_t exponent)
 {
-    Extended product = 1.0L;
-    Extended power = x;
+    Quad product = 1;
+    Quad power = x;
     while (exponent != 0) {
         if (exponent & 1U)
-            product = product * power;
+            product *= power;
         exponent >>= 1;
         if (exponent != 0)
-            power = power * power;
+            power *= power;
     }
     return product;
 }
+
 } // namespace
 
 double PowerOf(double x, double y)
@@ -35,10 +40,28 @@ double PowerOf(double x, double y)
     if (x == 0.0 && y > 0.0)
         return 0.0;
     if (std::trunc(y) == y && std::fabs(y) <= kLargestWholeExponent) {
-        const Extended product = wholePower(x, static_cast<std::uint32_t>(std::fabs(y)));
-        return holdAsDouble(y < 0.0 ? Extended(1.0L) / product : product);
+        const Quad product = wholePower(x, static_cast<std::uint32_t>(std::fabs(y)));
+        // The power with |y| lives in the extended range, as it would there.
+        if (fabsq(product) > Quad(LDBL_MAX))
+            throwArithmeticError(ArithmeticFault::Overflow);
+        if (y > 0.0)
+            return holdAsDouble(product);
+        if (product == 0 && x == 0.0)
+            throwArithmeticError(ArithmeticFault::DivisionByZero);
+        // A power of a non-zero x that vanished stands for a quotient far
+        // beyond any range.
+        if (product == 0)
+            throwArithmeticError(ArithmeticFault::Overflow);
+        return holdAsDouble(1 / product);
     }
-    return holdAsDouble(exp(Extended(y) * ln(Extended(x))));
+    // The faults of ln x, formed first.
+    if (x < 0.0)
+        throwArithmeticError(ArithmeticFault::InvalidOperation);
+    if (x == 0.0)
+        throwArithmeticError(ArithmeticFault::DivisionByZero);
+    // e^ turns the absolute error of y ln x into a relative one; binary128
+    // keeps it far below a double's last digit.
+    return holdAsDouble(expq(Quad(y) * logq(Quad(x))));
 }
 
 } // namespace numerilo

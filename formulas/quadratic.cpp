@@ -1,22 +1,77 @@
 #include "formulas/quadratic.h"
 
+#include "core/calcerror.h"
 #include "core/extended.h"
+#include "formulas/binary128.h"
+
+#include <cstring>
+
+#include <quadmath.h>
 
 namespace numerilo {
 
-double Discriminant(double a, double b, double c)
+namespace {
+
+// Rounds x + y to odd in binary128: the exact sum when it fits, otherwise the
+// neighbour whose last bit is set. Rounding that once more to a double is the
+// same as rounding the exact sum to a double directly.
+Quad sumRoundedToOdd(Quad x, Quad y)
 {
-    return holdAsDouble(Extended(b) * b - (Extended(4.0L) * a) * c);
+    const Quad sum = x + y;
+    // The rounding error of the sum, exactly (Knuth's two-sum).
+    const Quad yPart = sum - x;
+    const Quad error = (x - (sum - yPart)) + (y - yPart);
+    unsigned __int128 bits;
+    std::memcpy(&bits, &sum, sizeof bits);
+    if (error == 0 || (bits & 1U) != 0)
+        return sum;
+    // Step from the even neighbour towards the exact sum.
+    const bool awayFromZero = (error > 0) == (sum > 0);
+    bits = awayFromZero ? bits + 1 : bits - 1;
+    Quad odd;
+    std::memcpy(&odd, &bits, sizeof odd);
+    return odd;
 }
 
-QuadraticRoots RealRoots(double a, double b, double d)
+// b*b - 4ac: the products of doubles are exact in binary128, only the
+// difference rounds (to odd).
+Quad discriminantRoundedToOdd(double a, double b, double c)
 {
-    // The root of D stays in extended precision, also where it is shown.
+    return sumRoundedToOdd(Quad(b) * b, -((Quad(4) * a) * c));
+}
+
+} // namespace
+
+double Discriminant(double a, double b, double c)
+{
+    return holdAsDouble(discriminantRoundedToOdd(a, b, c));
+}
+
+QuadraticRoots RealRoots(double a, double b, double c, double d)
+{
+    // The root of D on show: the extended root of the D held as a double.
     const Extended root = sqrt(Extended(d));
-    const Extended divisor = Extended(2.0L) * a;
-    const double x1 = holdAsDouble((-Extended(b) + root) / divisor);
-    const double x2 = holdAsDouble((-Extended(b) - root) / divisor);
-    return {root.value(), x1, x2};
+    if (a == 0.0) {
+        // x1 = (-b + sqrt D) / 2a divides by zero.
+        throwArithmeticError((-Extended(b) + root).value() == 0.0L
+                                 ? ArithmeticFault::InvalidOperation
+                                 : ArithmeticFault::DivisionByZero);
+    }
+    // The roots come from D as the coefficients give it, not as held, and
+    // without cancellation: -b and the root with the same sign make the
+    // larger root q / a, the other follows from x1 * x2 = c / a. A D that
+    // rounded to -0 counts as 0, as it does on show.
+    const Quad exactD = discriminantRoundedToOdd(a, b, c);
+    const Quad exactRoot = exactD > 0 ? sqrtq(exactD) : Quad(0);
+    if (b == 0.0) {
+        const Quad x1 = exactRoot / (Quad(2) * a);
+        return {root.value(), holdAsDouble(x1), holdAsDouble(-x1)};
+    }
+    const Quad q = -(b + (b > 0.0 ? exactRoot : -exactRoot)) / 2;
+    const double larger = holdAsDouble(q / a);
+    const double smaller = holdAsDouble(c / q);
+    return b > 0.0 ? QuadraticRoots {root.value(), smaller, larger}
+                   : QuadraticRoots {root.value(), larger, smaller};
 }
 
 } // namespace numerilo

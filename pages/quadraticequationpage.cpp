@@ -69,15 +69,16 @@ void QuadraticEquationPage::UravnenActExecute()
                expressionText({QStringLiteral("D="), Edit2, QStringLiteral("*"), Edit2,
                                QStringLiteral("-4*"), Edit1, QStringLiteral("*"), Edit3,
                                QStringLiteral("="), formatted(d)}));
+    // Roots left from an earlier equation would pass for roots of this D when
+    // it is negative or its roots fail.
+    setCaption(Label20, QString());
+    setCaption(Label21, QString());
     if (d < 0.0) {
         setCaption(Label5,
                    QStringLiteral("D = ") + formatted(d) + QStringLiteral("       Меньше ноля"));
-        // Roots left from an earlier equation would pass for roots of this one.
-        setCaption(Label20, QString());
-        setCaption(Label21, QString());
         return;
     }
-    const QuadraticRoots roots = RealRoots(a, b, d);
+    const QuadraticRoots roots = RealRoots(a, b, c, d);
     setCaption(Label20,
                expressionText({QStringLiteral("x1=(-"), Edit2, QStringLiteral("+"),
                                formatted(roots.rootOfD), QStringLiteral(")/2*"), Edit1,

@@ -1,6 +1,6 @@
-#include "calcerror.h"
-#include "power.h"
-#include "roman.h"
+#include "core/calcerror.h"
+#include "formulas/power.h"
+#include "formulas/roman.h"
 
 #include "literals.h"
 
@@ -166,5 +166,5 @@ void FormulaRoutinesTest::romanNumeralsGrowByOneMPerThousand()
     }
 }
 
-QTEST_MAIN(FormulaRoutinesTest)
+QTEST_GUILESS_MAIN(FormulaRoutinesTest)
 #include "tst_formularoutines.moc"

@@ -1,5 +1,5 @@
-#include "calcerror.h"
-#include "resultformatting.h"
+#include "core/calcerror.h"
+#include "core/resultformatting.h"
 
 #include "literals.h"
 
@@ -132,5 +132,5 @@ void ResultFormattingTest::formatsFixedFourDecimals()
     QCOMPARE(formatFixed4(exactly(value)), text);
 }
 
-QTEST_APPLESS_MAIN(ResultFormattingTest)
+QTEST_GUILESS_MAIN(ResultFormattingTest)
 #include "tst_resultformatting.moc"

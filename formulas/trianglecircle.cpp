@@ -1,0 +1,126 @@
+#include "formulas/trianglecircle.h"
+
+#include "core/calcerror.h"
+#include "formulas/binary128.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include <quadmath.h>
+
+namespace numerilo {
+
+namespace {
+
+// Rounds x + y to odd in binary128: the exact sum when it fits, otherwise the
+// neighbour whose last bit is set. Rounding that once more to a double is the
+// same as rounding the exact sum to a double directly.
+Quad sumRoundedToOdd(Quad x, Quad y)
+{
+    const Quad sum = x + y;
+    // The rounding error of the sum, exactly (Knuth's two-sum).
+    const Quad yPart = sum - x;
+    const Quad error = (x - (sum - yPart)) + (y - yPart);
+    unsigned __int128 bits;
+    std::memcpy(&bits, &sum, sizeof bits);
+    if (error == 0 || (bits & 1U) != 0)
+        return sum;
+    const bool awayFromZero = (error > 0) == (sum > 0);
+    bits = awayFromZero ? bits + 1 : bits - 1;
+    Quad odd;
+    std::memcpy(&odd, &bits, sizeof odd);
+    return odd;
+}
+
+// (a + b + c)/2, rounded to odd in binary128. Summed left to right in extended
+// precision, 1E20 + 1 - 1E20 would lose the 1.
+Quad halfSumRoundedToOdd(double a, double b, double c)
+{
+    std::array<double, 3> terms = {a, b, c};
+    std::sort(terms.begin(), terms.end(),
+              [](double x, double y) { return std::fabs(x) > std::fabs(y); });
+    const auto [largest, middle, smallest] = terms;
+    const Quad pair = Quad(largest) + middle;
+    // The two larger terms fit one binary128 together, or the middle one lies
+    // more than 60 bits below the largest: then nothing cancels, and the two
+    // smaller terms are summed first so that their digits stay as a sticky
+    // last bit.
+    if (middle - (pair - largest) == 0)
+        return sumRoundedToOdd(pair, smallest) / 2;
+    return sumRoundedToOdd(largest, sumRoundedToOdd(middle, smallest)) / 2;
+}
+
+// pi/180 to binary128 precision.
+const Quad kRadiansPerDegree = acosq(-1) / 180;
+
+// The sine of an angle in degrees. The remainder by 90 degrees is exact for
+// every double, so a huge angle keeps its place in the turn; what is left,
+// at most 45 degrees, goes to radians without losing its digits.
+Quad sineOfDegrees(double degrees)
+{
+    int quarterTurns = 0;
+    const double rest = std::remquo(degrees, 90.0, &quarterTurns);
+    const bool negated = (quarterTurns & 2) != 0;
+    Quad value;
+    if ((quarterTurns & 1) != 0)
+        value = cosq(Quad(rest) * kRadiansPerDegree);
+    else if (std::fabs(rest) == 30.0)
+        value = std::copysign(0.5, rest); // exactly, so a tie rounds as it should
+    else
+        value = sinq(Quad(rest) * kRadiansPerDegree);
+    return negated ? -value : value;
+}
+
+} // namespace
+
+double TriangleAreaByHeight(double a, double h) { return holdAsDouble(Quad(a) * h / 2); }
+
+double TriangleAreaByAngle(double a, double b, double degrees)
+{
+    return holdAsDouble(sineOfDegrees(degrees) * (Quad(a) * b) / 2);
+}
+
+double HalfPerimeter(double a, double b, double c)
+{
+    return holdAsDouble(halfSumRoundedToOdd(a, b, c));
+}
+
+double HeronArea(double a, double b, double c)
+{
+    // 16 p(p - a)(p - b)(p - c) = (x + y + z)(z - (x - y))(z + (x - y))(x + (y - z))
+    // with x >= y >= z the sides' magnitudes: the product depends on the
+    // squares of the sides alone. In this order only the second factor can
+    // be negative, exactly when z < x - y, and x - y is exact whenever it is
+    // not (Kahan).
+    std::array<double, 3> sides = {std::fabs(a), std::fabs(b), std::fabs(c)};
+    std::sort(sides.begin(), sides.end(), std::greater<>());
+    const Quad x = sides[0];
+    const Quad y = sides[1];
+    const Quad z = sides[2];
+    const Quad product = (x + (y + z)) * (z - (x - y)) * (z + (x - y)) * (x + (y - z));
+    if (product < 0)
+        throwArithmeticError(ArithmeticFault::InvalidOperation);
+    return holdAsDouble(sqrtq(product) / 4);
+}
+
+double InscribedTriangleArea(double a, double b, double c, double R)
+{
+    const Quad product = Quad(a) * b * c;
+    const Quad divisor = Quad(4) * R;
+    if (divisor == 0)
+        throwArithmeticError(product == 0 ? ArithmeticFault::InvalidOperation
+                                          : ArithmeticFault::DivisionByZero);
+    return holdAsDouble(product / divisor);
+}
+
+double CircumscribedTriangleArea(double a, double b, double c, double r)
+{
+    const Quad p = halfSumRoundedToOdd(a, b, c);
+    // p is held as a double first: beyond its range that is the overflow.
+    holdAsDouble(p);
+    return holdAsDouble(p * r);
+}
+
+} // namespace numerilo

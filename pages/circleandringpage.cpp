@@ -1,0 +1,92 @@
+#include "pages/circleandringpage.h"
+
+#include "formulas/circle.h"
+#include "widgets/calculationrun.h"
+#include "widgets/pagecontrols.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace numerilo {
+
+namespace {
+
+// A bevel that draws only one vertical edge, beneath every control of the page.
+QFrame *addLineBevel(QWidget *page, const char *name, const QRect &geometry, Qt::Edge edge)
+{
+    auto *bevel = new QFrame(page);
+    bevel->setObjectName(QString::fromLatin1(name));
+    bevel->setGeometry(geometry);
+    bevel->setStyleSheet(
+        QStringLiteral("QFrame { border: none; border-%1: 2px groove palette(mid); }")
+            .arg(edge == Qt::LeftEdge ? u"left" : u"right"));
+    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return bevel;
+}
+
+} // namespace
+
+CircleAndRingPage::CircleAndRingPage(QWidget *parent) : QWidget(parent)
+{
+    QWidget *page = this;
+    Bevel3 = addLineBevel(page, "Bevel3", {320, 0, 352, 327}, Qt::LeftEdge);
+
+    Label149 = addLabel(page, "Label149", QStringLiteral("Круг"), {120, 8}, LabelColour::Blue);
+    Label133 = addLabel(page, "Label133", QStringLiteral("Площадь"), {8, 24});
+    Image23
+        = addPicture(page, "Image23", QStringLiteral(":/formulas/circle-area"), {56, 16, 61, 29},
+                     QStringLiteral("Площадь круга: S равно пи умножить на R в квадрате"));
+    Label146 = addLabel(page, "Label146", QStringLiteral("R = "), {24, 64});
+    Edit24 = addEditBox(page, "Edit24", {48, 56, 57, 21}, QStringLiteral("Радиус круга R"));
+    Label147 = addResultLabel(page, "Label147", {27, 96}, QStringLiteral("Площадь круга"),
+                              QStringLiteral("S = "));
+    Label134 = addLabel(page, "Label134", QStringLiteral("Длина круга "), {8, 176});
+    Image24
+        = addPicture(page, "Image24", QStringLiteral(":/formulas/circle-length"), {80, 168, 68, 29},
+                     QStringLiteral("Длина круга: L равно 2 умножить на пи умножить на R"));
+    Label148 = addResultLabel(page, "Label148", {16, 200}, QStringLiteral("Длина круга"),
+                              QStringLiteral("L ="));
+    SpeedButton17
+        = addButton(page, "SpeedButton17", QStringLiteral("Вычислить"), {16, 272, 105, 25});
+
+    Label150 = addLabel(page, "Label150", QStringLiteral("Кольцо"), {488, 8}, LabelColour::Blue);
+    Label151 = addLabel(page, "Label151", QStringLiteral("Площадь"), {344, 32});
+    Image25 = addPicture(page, "Image25", QStringLiteral(":/formulas/circle-ring-area"),
+                         {400, 16, 105, 31},
+                         QStringLiteral("Площадь кольца: S равно пи умножить на разность R в "
+                                        "квадрате и r в квадрате"));
+    Label154 = addLabel(page, "Label154", QStringLiteral("R = "), {368, 72});
+    Edit25
+        = addEditBox(page, "Edit25", {392, 64, 81, 21}, QStringLiteral("Внешний радиус кольца R"));
+    Label155 = addLabel(page, "Label155", QStringLiteral("r = "), {368, 96});
+    Edit26 = addEditBox(page, "Edit26", {392, 88, 81, 21},
+                        QStringLiteral("Внутренний радиус кольца r"));
+    SpeedButton18
+        = addButton(page, "SpeedButton18", QStringLiteral("Вычислить"), {336, 120, 81, 25});
+    Label156 = addResultLabel(page, "Label156", {336, 160}, QStringLiteral("Площадь кольца"),
+                              QStringLiteral("S = "));
+
+    setTabOrderChain({Edit24, Edit25, Edit26});
+    computeOnEnter({Edit24}, {SpeedButton17});
+    computeOnEnter({Edit25, Edit26}, {SpeedButton18});
+}
+
+void CircleAndRingPage::CrugSActExecute()
+{
+    const double radius = numberFrom(Edit24);
+    const double length = CircleLength(radius);
+    const double area = CircleArea(radius);
+    setCaption(Label147, QStringLiteral("S = ") + formatted(area));
+    setCaption(Label148, QStringLiteral("L = ") + formatted(length));
+}
+
+void CircleAndRingPage::KoltsoSActExecute()
+{
+    const double outerRadius = numberFrom(Edit25);
+    const double innerRadius = numberFrom(Edit26);
+    setCaption(Label156, QStringLiteral("S = ") + formatted(RingArea(outerRadius, innerRadius)));
+}
+
+} // namespace numerilo

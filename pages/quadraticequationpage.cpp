@@ -14,33 +14,40 @@ namespace numerilo {
 QuadraticEquationPage::QuadraticEquationPage(QWidget *parent) : QWidget(parent)
 {
     QWidget *page = this;
-    CheckBox2 = addCheckBox(page, "CheckBox2", {24, 32, 17, 17});
-    Image13 = addPicture(page, "Image13", QStringLiteral(":/formulas/quadratic-equation.png"),
-                         {40, 32});
+    CheckBox2 = addCheckBox(page, "CheckBox2", {24, 32, 17, 17},
+                            QStringLiteral("Включить ввод: квадратное уравнение"));
+    Image13 = addPicture(page, "Image13", QStringLiteral(":/formulas/quadratic-equation"),
+                         {40, 32, 115, 24},
+                         QStringLiteral("Уравнение: a икс квадрат плюс b икс плюс c равно нулю"));
     Label1 = addLabel(page, "Label1", QString(), {240, 8}, LabelColour::Blue);
     QFont headingFont = Label1->font();
     headingFont.setPixelSize(13);
     Label1->setFont(headingFont);
     setCaption(Label1, QStringLiteral("Квадратное уравнение"));
     Label123 = addLabel(page, "Label123", QStringLiteral("a ="), {208, 40});
-    Edit1 = addEditBox(page, "Edit1", {232, 37, 33, 21});
+    Edit1 = addEditBox(page, "Edit1", {232, 37, 33, 21}, QStringLiteral("Коэффициент a"));
     Label124 = addLabel(page, "Label124", QStringLiteral("b = "), {304, 40});
-    Edit2 = addEditBox(page, "Edit2", {328, 37, 33, 21});
+    Edit2 = addEditBox(page, "Edit2", {328, 37, 33, 21}, QStringLiteral("Коэффициент b"));
     Label125 = addLabel(page, "Label125", QStringLiteral("c = "), {392, 40});
-    Edit3 = addEditBox(page, "Edit3", {416, 37, 33, 21});
+    Edit3 = addEditBox(page, "Edit3", {416, 37, 33, 21}, QStringLiteral("Коэффициент c"));
     Label22
         = addLabel(page, "Label22", QStringLiteral("Дискриминант"), {264, 64}, LabelColour::Blue);
-    Image14 = addPicture(page, "Image14", QStringLiteral(":/formulas/quadratic-discriminant.png"),
-                         {16, 72});
-    Label5 = addLabel(page, "Label5", QString(), {22, 104});
+    Image14 = addPicture(page, "Image14", QStringLiteral(":/formulas/quadratic-discriminant"),
+                         {16, 72, 93, 24},
+                         QStringLiteral("Дискриминант: D равно b квадрат минус 4 a c"));
+    Label5 = addResultLabel(page, "Label5", {22, 104}, QStringLiteral("Дискриминант D"));
     Label2 = addLabel(page, "Label2", QStringLiteral("Корни уравнения"), {256, 128},
                       LabelColour::Blue);
-    Image15
-        = addPicture(page, "Image15", QStringLiteral(":/formulas/quadratic-root1.png"), {8, 152});
-    Label20 = addLabel(page, "Label20", QString(), {142, 168});
-    Image16
-        = addPicture(page, "Image16", QStringLiteral(":/formulas/quadratic-root2.png"), {8, 208});
-    Label21 = addLabel(page, "Label21", QString(), {128, 224});
+    Image15 = addPicture(page, "Image15", QStringLiteral(":/formulas/quadratic-root1"),
+                         {8, 152, 105, 45},
+                         QStringLiteral("Первый корень: x1 равно минус b плюс корень из D, "
+                                        "делённое на 2 a"));
+    Label20 = addResultLabel(page, "Label20", {142, 168}, QStringLiteral("Корни уравнения: x1"));
+    Image16 = addPicture(page, "Image16", QStringLiteral(":/formulas/quadratic-root2"),
+                         {8, 208, 108, 47},
+                         QStringLiteral("Второй корень: x2 равно минус b минус корень из D, "
+                                        "делённое на 2 a"));
+    Label21 = addResultLabel(page, "Label21", {128, 224}, QStringLiteral("Корни уравнения: x2"));
     SpeedButton2
         = addButton(page, "SpeedButton2", QStringLiteral("Вычислить"), {264, 312, 105, 33});
 
@@ -49,6 +56,8 @@ QuadraticEquationPage::QuadraticEquationPage(QWidget *parent) : QWidget(parent)
     SpeedButton2->setEnabled(false);
     // From c back to a, then the check box.
     setTabOrderChain({Edit3, Edit2, Edit1, CheckBox2});
+
+    computeOnEnter({Edit1, Edit2, Edit3}, {SpeedButton2});
 
     connect(CheckBox2, &QCheckBox::clicked, this, &QuadraticEquationPage::CheckBox2Click);
 }

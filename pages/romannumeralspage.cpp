@@ -23,13 +23,15 @@ RomanNumeralsPage::RomanNumeralsPage(QWidget *parent) : QWidget(parent)
     QWidget *page = this;
     Label119 = addLabel(page, "Label119", QStringLiteral("Арабские в римские цифры"), {240, 72},
                         LabelColour::Blue);
-    Edit17 = addEditBox(page, "Edit17", {240, 128, 161, 21});
-    Edit18 = addEditBox(page, "Edit18", {240, 160, 161, 21});
+    Edit17 = addEditBox(page, "Edit17", {240, 128, 161, 21},
+                        QStringLiteral("Число арабскими цифрами"));
+    Edit18
+        = addEditBox(page, "Edit18", {240, 160, 161, 21}, QStringLiteral("Число римскими цифрами"));
     setBoxColour(Edit18, QPalette::Midlight);
     SpeedButton14
         = addButton(page, "SpeedButton14", QStringLiteral("Вычислить"), {240, 192, 161, 25});
     setTabOrderChain({Edit17, Edit18});
-
+    computeOnEnter({Edit17}, {SpeedButton14});
 }
 
 void RomanNumeralsPage::ArabVRimActExecute()

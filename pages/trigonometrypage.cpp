@@ -17,9 +17,10 @@ TrigonometryPage::TrigonometryPage(QWidget *parent) : QWidget(parent)
 {
     QWidget *page = this;
     Label117 = addLabel(page, "Label117", QStringLiteral("Введите угол в градусах"), {144, 56});
-    Edit15 = addEditBox(page, "Edit15", {144, 72, 129, 21});
+    Edit15 = addEditBox(page, "Edit15", {144, 72, 129, 21}, QStringLiteral("Угол в градусах"));
     Label118 = addLabel(page, "Label118", QStringLiteral("Результат:"), {80, 112});
-    Edit16 = addEditBox(page, "Edit16", {144, 104, 177, 21});
+    Edit16
+        = addEditBox(page, "Edit16", {144, 104, 177, 21}, QStringLiteral("Значение функции угла"));
     // The scroll-bar grey of the desktop; Qt's palette names it Mid.
     setBoxColour(Edit16, QPalette::Mid);
     RadioGroup1 = new RadioGroup(
@@ -35,7 +36,7 @@ TrigonometryPage::TrigonometryPage(QWidget *parent) : QWidget(parent)
     for (QAbstractButton *item : RadioGroup1->items())
         tabOrder << item;
     setTabOrderChain(tabOrder << Edit16);
-
+    computeOnEnter({Edit15}, {SpeedButton13});
 }
 
 void TrigonometryPage::SinCosTgCtgActExecute()

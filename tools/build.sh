@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds everything into build/.
+# Installs what is missing and builds into build/: the targets given
+# (--target NAME ...), or everything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 cmake -S "$root" -B "$root/build" -G Ninja
-cmake --build "$root/build"
+cmake --build "$root/build" "$@"

@@ -2,5 +2,5 @@
 # Installs what is missing, builds, and starts Numerilo.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/build.sh"
-exec "$root/build/numerilo"
+"$root/tools/build.sh" --target numerilo
+exec "$root/build/app/numerilo"

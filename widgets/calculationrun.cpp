@@ -4,6 +4,7 @@
 #include "core/numberreading.h"
 #include "core/resultformatting.h"
 #include "widgets/messages.h"
+#include "widgets/pagecontrols.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -131,11 +132,8 @@ void applyArming(bool armed, const QList<QWidget *> &buttons, const QList<QLabel
 {
     for (QWidget *button : buttons)
         button->setEnabled(armed);
-    for (QLabel *label : labels) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, armed ? QColor(255, 0, 0) : QColor(0, 0, 0));
-        label->setPalette(palette);
-    }
+    for (QLabel *label : labels)
+        setLabelColour(label, armed ? LabelColour::Red : LabelColour::WindowText);
     for (QWidget *box : boxes)
         box->setEnabled(armed);
 }

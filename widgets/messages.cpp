@@ -38,6 +38,16 @@ void showMessage(MessageKind kind, const QString &text)
     buildMessageBox(kind, text, QApplication::activeWindow())->exec();
 }
 
-void reportError(const QString &message) { showMessage(MessageKind::Error, withFullStop(message)); }
+namespace {
+int errorReports = 0;
+} // namespace
+
+void reportError(const QString &message)
+{
+    ++errorReports;
+    showMessage(MessageKind::Error, withFullStop(message));
+}
+
+int reportedErrorCount() { return errorReports; }
 
 } // namespace numerilo

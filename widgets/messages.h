@@ -26,5 +26,8 @@ void showMessage(MessageKind kind, const QString &text);
 
 // The error report: the message with its full stop, in an error box.
 void reportError(const QString &message);
+// How many error reports have been made, so that a caller can tell whether
+// the calculations it started failed.
+int reportedErrorCount();
 
 } // namespace numerilo

@@ -1,15 +1,193 @@
 #include "widgets/pagecontrols.h"
 
+#include "widgets/messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
-#include <algorithm>
+#include <cmath>
 
 namespace numerilo {
+
+namespace {
+
+const char kColourProperty[] = "numerilo_colour";
+
+double luminance(const QColor &colour)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What a page's text is drawn on. The desktop style may paint a tab page a
+// little lighter than the window, so the lighter of the two, lightened a
+// little more, is the ground a light caption must stand out from.
+QColor pageGround(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const QColor button = palette.color(QPalette::Button);
+    return (luminance(window) > luminance(button) ? window : button).lighter(110);
+}
+
+bool isDark(const QColor &ground) { return luminance(ground) < 0.18; }
+
+// The colour itself on a light ground; on a dark one, the same hue lightened
+// until it reads at 4.5:1 at least.
+QColor legible(const QColor &wanted, const QPalette &palette)
+{
+    const QColor ground = pageGround(palette);
+    if (!isDark(ground))
+        return wanted;
+    const QColor hsl = wanted.toHsl();
+    for (int lightness = hsl.lightness(); lightness <= 255; lightness += 5) {
+        const QColor candidate
+            = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness).toRgb();
+        if (contrast(candidate, ground) >= 4.5)
+            return candidate;
+    }
+    return Qt::white;
+}
+
+void applyColour(QLabel *label)
+{
+    const auto colour = LabelColour(label->property(kColourProperty).toInt());
+    QPalette palette = label->palette();
+    const QPalette inherited
+        = label->parentWidget() ? label->parentWidget()->palette() : QApplication::palette();
+    switch (colour) {
+    case LabelColour::WindowText:
+        palette.setColor(QPalette::WindowText, inherited.color(QPalette::WindowText));
+        break;
+    case LabelColour::Red:
+        palette.setColor(QPalette::WindowText, legible(QColor(255, 0, 0), inherited));
+        break;
+    case LabelColour::Blue:
+        palette.setColor(QPalette::WindowText, legible(QColor(0, 0, 255), inherited));
+        break;
+    }
+    label->setPalette(palette);
+}
+
+// Recolours every coloured caption when the desktop's palette changes, as a
+// switch to a dark theme does while the program runs.
+class PaletteFollower : public QObject
+{
+public:
+    static void ensureInstalled()
+    {
+        static PaletteFollower *follower = nullptr;
+        if (!follower) {
+            follower = new PaletteFollower;
+            follower->setParent(qApp);
+            qApp->installEventFilter(follower);
+        }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                if (auto *label = qobject_cast<QLabel *>(widget);
+                    label && label->property(kColourProperty).isValid())
+                    applyColour(label);
+            }
+        }
+        return false;
+    }
+};
+
+// A picture whose ink takes the palette's text colour, over its fixed
+// colours, at the resolution of the screen it is on.
+class PalettePicture : public QLabel
+{
+public:
+    PalettePicture(const QString &picture, QWidget *parent) : QLabel(parent), m_picture(picture)
+    {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        render();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange)
+            render();
+    }
+
+    void showEvent(QShowEvent *event) override
+    {
+        // The screen, and with it the pixel ratio, may differ from the one
+        // the picture was made for.
+        if (pixmap().devicePixelRatio() != ratio())
+            render();
+        QLabel::showEvent(event);
+    }
+
+private:
+    qreal ratio() const { return devicePixelRatioF() > 1.0 ? 2.0 : 1.0; }
+
+    void render()
+    {
+        const QString suffix = ratio() > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
+        const QImage ink(m_picture + suffix);
+        QImage fill(m_picture + QStringLiteral("-fill") + suffix);
+        QImage picture(ink.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        if (!fill.isNull()) {
+            // On a dark page the grey fill is darkened, or ink drawn light
+            // over it would not show.
+            if (isDark(pageGround(palette())))
+                fill = dimmed(fill);
+            painter.drawImage(0, 0, fill);
+        }
+        QImage tinted = ink.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter tint(&tinted);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(tinted.rect(), palette().color(QPalette::WindowText));
+        }
+        painter.drawImage(0, 0, tinted);
+        painter.end();
+        picture.setDevicePixelRatio(ratio());
+        setPixmap(QPixmap::fromImage(picture));
+    }
+
+    static QImage dimmed(const QImage &fill)
+    {
+        QImage image = fill.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = qRgba(qRed(line[x]) * 2 / 5, qGreen(line[x]) * 2 / 5,
+                                qBlue(line[x]) * 2 / 5, qAlpha(line[x]));
+        }
+        return image;
+    }
+
+    QString m_picture;
+};
+
+} // namespace
 
 QLabel *addLabel(QWidget *page, const char *name, const QString &caption, QPoint at,
                  LabelColour colour)
@@ -17,12 +195,20 @@ QLabel *addLabel(QWidget *page, const char *name, const QString &caption, QPoint
     auto *label = new QLabel(page);
     label->setObjectName(QString::fromLatin1(name));
     label->move(at);
-    if (colour == LabelColour::Blue) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        label->setPalette(palette);
-    }
+    if (colour != LabelColour::WindowText)
+        setLabelColour(label, colour);
     setCaption(label, caption);
+    return label;
+}
+
+QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString &accessibleName,
+                       const QString &caption)
+{
+    QLabel *label = addLabel(page, name, caption, at);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Reached by a click, not by Tab, so the pages' tab order stays as it is.
+    label->setFocusPolicy(Qt::ClickFocus);
+    label->setAccessibleName(accessibleName);
     return label;
 }
 
@@ -32,11 +218,20 @@ void setCaption(QLabel *label, const QString &caption)
     label->adjustSize();
 }
 
-QLineEdit *addEditBox(QWidget *page, const char *name, const QRect &geometry)
+void setLabelColour(QLabel *label, LabelColour colour)
+{
+    PaletteFollower::ensureInstalled();
+    label->setProperty(kColourProperty, int(colour));
+    applyColour(label);
+}
+
+QLineEdit *addEditBox(QWidget *page, const char *name, const QRect &geometry,
+                      const QString &accessibleName)
 {
     auto *box = new QLineEdit(page);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
+    box->setAccessibleName(accessibleName);
     return box;
 }
 
@@ -57,50 +252,25 @@ QPushButton *addButton(QWidget *page, const char *name, const QString &caption,
     return button;
 }
 
-QCheckBox *addCheckBox(QWidget *page, const char *name, const QRect &geometry)
+QCheckBox *addCheckBox(QWidget *page, const char *name, const QRect &geometry,
+                       const QString &accessibleName)
 {
     auto *box = new QCheckBox(QString::fromLatin1(name), page);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
+    box->setAccessibleName(accessibleName);
     return box;
 }
 
-namespace {
-// Takes the white ground out of a picture drawn on white: each pixel becomes
-// the least transparent colour that, laid over white, gives the pixel back.
-// Black stays black, white vanishes, and the grey and tinted edges of smooth
-// lines fade out instead of leaving a pale fringe on the page colour.
-QImage withoutWhiteGround(const QImage &picture)
+QLabel *addPicture(QWidget *page, const char *name, const QString &picture, const QRect &geometry,
+                   const QString &accessibleName, PictureFit fit)
 {
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int channels[] = {qRed(line[x]), qGreen(line[x]), qBlue(line[x])};
-            const int alpha = 255 - *std::min_element(std::begin(channels), std::end(channels));
-            if (alpha == 0) {
-                line[x] = qRgba(0, 0, 0, 0);
-                continue;
-            }
-            auto unblended = [alpha](int channel) {
-                return 255 - (255 - channel) * 255 / alpha;
-            };
-            line[x] = qRgba(unblended(channels[0]), unblended(channels[1]), unblended(channels[2]),
-                            alpha);
-        }
-    }
-    return image;
-}
-} // namespace
-
-QLabel *addPicture(QWidget *page, const char *name, const QString &resource, QPoint at)
-{
-    auto *picture = new QLabel(page);
-    picture->setObjectName(QString::fromLatin1(name));
-    picture->setPixmap(QPixmap::fromImage(withoutWhiteGround(QImage(resource))));
-    picture->move(at);
-    picture->adjustSize();
-    return picture;
+    auto *label = new PalettePicture(picture, page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setScaledContents(fit == PictureFit::Stretched);
+    label->setAccessibleName(accessibleName);
+    return label;
 }
 
 void setTabOrderChain(const QList<QWidget *> &widgets)
@@ -110,6 +280,22 @@ void setTabOrderChain(const QList<QWidget *> &widgets)
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
+    }
+}
+
+void computeOnEnter(const QList<QLineEdit *> &boxes, const QList<QAbstractButton *> &buttons)
+{
+    for (QLineEdit *box : boxes) {
+        QObject::connect(box, &QLineEdit::returnPressed, box, [buttons] {
+            for (QAbstractButton *button : buttons) {
+                if (!button->isEnabled())
+                    continue;
+                const int errorsBefore = reportedErrorCount();
+                button->click();
+                if (reportedErrorCount() != errorsBefore)
+                    break;
+            }
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -15,17 +16,27 @@ class QWidget;
 namespace numerilo {
 
 // The controls every page is made of, placed at absolute positions on their
-// page and named as the page's handlers and the entry filter know them.
+// page and named as the page's handlers and the entry filter know them. Each
+// control a person reads or types into carries a Russian accessible name.
 
-enum class LabelColour { WindowText, Blue };
+// The colours a page gives its captions. Under a light palette they are these
+// exact colours; under a dark one, a variant of the same hue that reads on the
+// page, following the palette live.
+enum class LabelColour { WindowText, Red, Blue };
 
-// A label that sizes itself to its caption, like every label of the pages.
+// A caption that sizes itself to its text.
 QLabel *addLabel(QWidget *page, const char *name, const QString &caption, QPoint at,
                  LabelColour colour = LabelColour::WindowText);
+// A label a result is written into: selectable by mouse and keyboard, so its
+// text can be copied, and named for a screen reader.
+QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString &accessibleName,
+                       const QString &caption = QString());
 // Sets a label's caption and fits the label to it.
 void setCaption(QLabel *label, const QString &caption);
+void setLabelColour(QLabel *label, LabelColour colour);
 
-QLineEdit *addEditBox(QWidget *page, const char *name, const QRect &geometry);
+QLineEdit *addEditBox(QWidget *page, const char *name, const QRect &geometry,
+                      const QString &accessibleName);
 // A result box painted in one of the system's colours instead of the window
 // colour of an input box.
 void setBoxColour(QLineEdit *box, QPalette::ColorRole role);
@@ -36,13 +47,27 @@ QPushButton *addButton(QWidget *page, const char *name, const QString &caption,
                        const QRect &geometry);
 
 // An arming check box: so narrow that only the box shows, not its caption.
-QCheckBox *addCheckBox(QWidget *page, const char *name, const QRect &geometry);
+// It stays reachable by Tab and Space.
+QCheckBox *addCheckBox(QWidget *page, const char *name, const QRect &geometry,
+                       const QString &accessibleName);
 
-// A formula or figure picture at its natural size, its white ground left
-// out so that the page shows through.
-QLabel *addPicture(QWidget *page, const char *name, const QString &resource, QPoint at);
+// How a picture fills its control: at its own size from the top left (the
+// control cuts off what lies beyond it), or stretched to the control's size.
+enum class PictureFit { Natural, Stretched };
+
+// A formula or figure picture from the resources, `picture` naming it without
+// its ending (":/figures/trapezoid"). Its ink (NAME.png, NAME@2x.png) is drawn
+// in the palette's text colour, over its fixed colours (NAME-fill.png) where
+// it has any; the 2x files serve screens of a device pixel ratio above 1.
+QLabel *addPicture(QWidget *page, const char *name, const QString &picture, const QRect &geometry,
+                   const QString &accessibleName, PictureFit fit = PictureFit::Natural);
 
 // Keyboard focus moves through `widgets` in the order given.
 void setTabOrderChain(const QList<QWidget *> &widgets);
+
+// Enter (or Return) in any of `boxes` clicks `buttons` in their order, each
+// one that is enabled, and stops at the first calculation that reports an
+// error.
+void computeOnEnter(const QList<QLineEdit *> &boxes, const QList<QAbstractButton *> &buttons);
 
 } // namespace numerilo

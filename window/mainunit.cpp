@@ -1,8 +1,12 @@
 #include "window/mainunit.h"
 
+#include "pages/circleandringpage.h"
+#include "pages/conepage.h"
 #include "pages/powerpage.h"
 #include "pages/quadraticequationpage.h"
 #include "pages/romannumeralspage.h"
+#include "pages/trapezoidpage.h"
+#include "pages/trianglepage.h"
 #include "pages/trigonometrypage.h"
 #include "widgets/calculationrun.h"
 #include "widgets/entryfilter.h"
@@ -75,10 +79,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFont(windowFont());
-    // The frame is drawn in the button-face colour, whatever the style's window colour.
-    QPalette framePalette = palette();
-    framePalette.setColor(QPalette::Window, framePalette.color(QPalette::Button));
-    setPalette(framePalette);
+    applyFramePalette();
 
     createMenu();
     createFrame();
@@ -171,13 +172,16 @@ void TForm1::createPages()
     PageControl2 = new QTabWidget(TabSheet3);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     PageControl2->setGeometry(kPageControl2Geometry);
-    TabSheet4 = addPage<QWidget>(PageControl2, "TabSheet4", "Треугольник", &TForm1::TabSheet4Show);
-    TabSheet5 = addPage<QWidget>(PageControl2, "TabSheet5", "Трапеция", &TForm1::TabSheet5Show);
+    TabSheet4 = trianglePage = addPage<TrianglePage>(PageControl2, "TabSheet4", "Треугольник",
+                                                     &TForm1::TabSheet4Show);
+    TabSheet5 = trapezoidPage = addPage<TrapezoidPage>(PageControl2, "TabSheet5", "Трапеция",
+                                                       &TForm1::TabSheet5Show);
     TabSheet6
         = addPage<QWidget>(PageControl2, "TabSheet6", "Треугольник и круг", &TForm1::TabSheet6Show);
-    TabSheet9
-        = addPage<QWidget>(PageControl2, "TabSheet9", "Круг и кольцо", &TForm1::TabSheet9Show);
-    TabSheet10 = addPage<QWidget>(PageControl2, "TabSheet10", "Конус", &TForm1::TabSheet10Show);
+    TabSheet9 = circleAndRingPage = addPage<CircleAndRingPage>(
+        PageControl2, "TabSheet9", "Круг и кольцо", &TForm1::TabSheet9Show);
+    TabSheet10 = conePage
+        = addPage<ConePage>(PageControl2, "TabSheet10", "Конус", &TForm1::TabSheet10Show);
     TabSheet7 = trigonometryPage = addPage<TrigonometryPage>(
         PageControl2, "TabSheet7", "Cos, Sin,...", &TForm1::TabSheet7Show);
 
@@ -208,11 +212,21 @@ void TForm1::createActions()
         std::function<void()> handler;
     };
     const ActionRow rows[] = {
-        {&TForm1::SpryamougAct, "SpryamougAct", "Triugolnik", "SpryamougAct", nullptr, {}},
-        {&TForm1::TeorPifagoraAct, "TeorPifagoraAct", "Triugolnik", "TeorPifagoraAct", nullptr, {}},
-        {&TForm1::SravnostAct, "SravnostAct", "Triugolnik", "SravnostAct", nullptr, {}},
-        {&TForm1::HravnostorAct, "HravnostorAct", "Triugolnik", "HravnostorAct", nullptr, {}},
-        {&TForm1::TrapeciaAct, "TrapeciaAct", "Trapecia", "TrapeciaAct", nullptr, {}},
+        {&TForm1::SpryamougAct, "SpryamougAct", "Triugolnik", "SpryamougAct",
+         trianglePage->SpeedButton4,
+         std::bind_front(&TrianglePage::SpryamougActExecute, trianglePage)},
+        {&TForm1::TeorPifagoraAct, "TeorPifagoraAct", "Triugolnik", "TeorPifagoraAct",
+         trianglePage->SpeedButton5,
+         std::bind_front(&TrianglePage::TeorPifagoraActExecute, trianglePage)},
+        {&TForm1::SravnostAct, "SravnostAct", "Triugolnik", "SravnostAct",
+         trianglePage->SpeedButton6,
+         std::bind_front(&TrianglePage::SravnostActExecute, trianglePage)},
+        {&TForm1::HravnostorAct, "HravnostorAct", "Triugolnik", "HravnostorAct",
+         trianglePage->SpeedButton7,
+         std::bind_front(&TrianglePage::HravnostorActExecute, trianglePage)},
+        {&TForm1::TrapeciaAct, "TrapeciaAct", "Trapecia", "TrapeciaAct",
+         trapezoidPage->SpeedButton8,
+         std::bind_front(&TrapezoidPage::TrapeciaActExecute, trapezoidPage)},
         {&TForm1::Triug1Act, "Triug1Act", "TriugIKrug", "Triug1Act", nullptr, {}},
         {&TForm1::Triug3Act, "Triug3Act", "TriugIKrug", "Triug3Act", nullptr, {}},
         {&TForm1::Triug2Act, "Triug2Act", "TriugIKrug", "Triug2Act", nullptr, {}},
@@ -232,12 +246,18 @@ void TForm1::createActions()
          "TriugVokrugKrugaAct",
          nullptr,
          {}},
-        {&TForm1::CrugSAct, "CrugSAct", "Crug", "CrugSAct", nullptr, {}},
-        {&TForm1::KoltsoSAct, "KoltsoSAct", "Crug", "KoltsoSAct", nullptr, {}},
-        {&TForm1::KonusVAct, "KonusVAct", "Konus", "KonusVAct", nullptr, {}},
-        {&TForm1::KonusPrymojVSAct, "KonusPrymojVSAct", "Konus", "KonusPrymojVSAct", nullptr, {}},
-        {&TForm1::KonusSrezVAct, "KonusSrezVAct", "Konus", "V", nullptr, {}},
-        {&TForm1::KonusSrezSAct, "KonusSrezSAct", "Konus", "S", nullptr, {}},
+        {&TForm1::CrugSAct, "CrugSAct", "Crug", "CrugSAct", circleAndRingPage->SpeedButton17,
+         std::bind_front(&CircleAndRingPage::CrugSActExecute, circleAndRingPage)},
+        {&TForm1::KoltsoSAct, "KoltsoSAct", "Crug", "KoltsoSAct", circleAndRingPage->SpeedButton18,
+         std::bind_front(&CircleAndRingPage::KoltsoSActExecute, circleAndRingPage)},
+        {&TForm1::KonusVAct, "KonusVAct", "Konus", "KonusVAct", conePage->SpeedButton19,
+         std::bind_front(&ConePage::KonusVActExecute, conePage)},
+        {&TForm1::KonusPrymojVSAct, "KonusPrymojVSAct", "Konus", "KonusPrymojVSAct",
+         conePage->SpeedButton20, std::bind_front(&ConePage::KonusPrymojVSActExecute, conePage)},
+        {&TForm1::KonusSrezVAct, "KonusSrezVAct", "Konus", "V", conePage->SpeedButton21,
+         std::bind_front(&ConePage::KonusSrezVActExecute, conePage)},
+        {&TForm1::KonusSrezSAct, "KonusSrezSAct", "Konus", "S", conePage->SpeedButton22,
+         std::bind_front(&ConePage::KonusSrezSActExecute, conePage)},
         {&TForm1::UravnenAct, "UravnenAct", "Uravneniye", "UravnenAct",
          quadraticEquationPage->SpeedButton2,
          std::bind_front(&QuadraticEquationPage::UravnenActExecute, quadraticEquationPage)},
@@ -265,6 +285,22 @@ void TForm1::FormCreate()
     const int width = kStatusPanelWidth - ProgressBar1->x();
     ProgressBar1->resize(width, height);
     ProgressBar1->show();
+}
+
+void TForm1::applyFramePalette()
+{
+    // The frame is drawn in the button-face colour, whatever the style's window
+    // colour, and follows the desktop's palette when it changes.
+    QPalette framePalette = QApplication::palette(this);
+    framePalette.setColor(QPalette::Window, framePalette.color(QPalette::Button));
+    setPalette(framePalette);
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyFramePalette();
+    return QMainWindow::event(event);
 }
 
 void TForm1::setSectionTitle(const QString &title) { Panel1->setText(title); }

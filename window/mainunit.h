@@ -16,9 +16,13 @@ class QTabWidget;
 namespace numerilo {
 
 class CalculationRunner;
+class CircleAndRingPage;
+class ConePage;
 class PowerPage;
 class QuadraticEquationPage;
 class RomanNumeralsPage;
+class TrapezoidPage;
+class TrianglePage;
 class TrigonometryPage;
 
 // The main window: a section title, two levels of tabbed pages, a status bar
@@ -73,12 +77,18 @@ public:
     PowerPage *powerPage;
     TrigonometryPage *trigonometryPage;
     RomanNumeralsPage *romanNumeralsPage;
+    TrianglePage *trianglePage;
+    TrapezoidPage *trapezoidPage;
+    CircleAndRingPage *circleAndRingPage;
+    ConePage *conePage;
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void applyFramePalette();
     void createFrame();
     void createPages();
     void createMenu();

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace numerilo {
 
@@ -11,6 +14,12 @@ void setUpApplication()
     QApplication::setApplicationDisplayName(QStringLiteral("Numerilo"));
     QApplication::setApplicationVersion(QStringLiteral(NUMERILO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.numerilo.Numerilo"));
+
+    // Qt's own texts (context menus, standard buttons) in the user's language.
+    auto *qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts);
 
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/numerilo-16.png"), QSize(16, 16));

@@ -1,0 +1,147 @@
+#include "pages/trianglepage.h"
+
+#include "formulas/triangle.h"
+#include "widgets/calculationrun.h"
+#include "widgets/pagecontrols.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace numerilo {
+
+TrianglePage::TrianglePage(QWidget *parent) : QWidget(parent)
+{
+    QWidget *page = this;
+    // Only the bevel's left edge shows: the line between the two groups.
+    Bevel1 = new QFrame(page);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    Bevel1->setGeometry(320, 0, 2, 327);
+
+    // Right triangle. The figure comes before the letters that lie on it.
+    Image2 = addPicture(page, "Image2", QStringLiteral(":/figures/triangle-equilateral"),
+                        {160, 192, 154, 139}, QStringLiteral("Треугольник"));
+    Label34 = addLabel(page, "Label34", QStringLiteral("Прямоугольный"), {16, 8});
+    Image1 = addPicture(
+        page, "Image1", QStringLiteral(":/formulas/triangle-right-area"), {16, 24, 81, 41},
+        QStringLiteral(
+            "Площадь прямоугольного треугольника: S равно a умножить на b, делённое на 2"));
+    Label44 = addLabel(page, "Label44", QStringLiteral("a ="), {112, 32});
+    Edit4 = addEditBox(page, "Edit4", {136, 24, 49, 21}, QStringLiteral("Катет a"));
+    Label45 = addLabel(page, "Label45", QStringLiteral("b ="), {112, 56});
+    Edit5 = addEditBox(page, "Edit5", {136, 48, 49, 21}, QStringLiteral("Катет b"));
+    Label38 = addResultLabel(page, "Label38", {16, 72},
+                             QStringLiteral("Площадь прямоугольного треугольника"));
+    SpeedButton4
+        = addButton(page, "SpeedButton4", QStringLiteral("Вычислить"), {8, 96, 97, 25});
+    Label39 = addLabel(page, "Label39", QStringLiteral("Теорема Пифагора"), {8, 128});
+    Image9 = addPicture(
+        page, "Image9", QStringLiteral(":/formulas/triangle-right-hypotenuse"), {8, 144, 99, 36},
+        QStringLiteral("Теорема Пифагора: c в квадрате равно a в квадрате плюс b в квадрате"));
+    Label53 = addResultLabel(page, "Label53", {16, 192},
+                             QStringLiteral("Гипотенуза прямоугольного треугольника"));
+    SpeedButton5
+        = addButton(page, "SpeedButton5", QStringLiteral("Вычислить"), {8, 240, 97, 25});
+
+    // Equilateral triangle.
+    Image3 = addPicture(page, "Image3", QStringLiteral(":/figures/triangle-equilateral"),
+                        {488, 208, 153, 129},
+                        QStringLiteral("Равносторонний треугольник со сторонами a и высотой h"));
+    Label54 = addLabel(page, "Label54", QStringLiteral("Равносторонний"), {344, 8});
+    Label67 = addLabel(page, "Label67", QStringLiteral("a = "), {360, 32});
+    Edit6 = addEditBox(page, "Edit6", {384, 24, 41, 21},
+                       QStringLiteral("Сторона a равностороннего треугольника"));
+    Image10 = addPicture(page, "Image10", QStringLiteral(":/formulas/triangle-equilateral-area"),
+                         {496, 8, 79, 47},
+                         QStringLiteral("Площадь равностороннего треугольника: S равно a в "
+                                        "квадрате, умноженное на корень из 3, делённое на 4"));
+    Label68 = addResultLabel(page, "Label68", {339, 72},
+                             QStringLiteral("Площадь равностороннего треугольника"));
+    SpeedButton6
+        = addButton(page, "SpeedButton6", QStringLiteral("Вычислить"), {336, 104, 81, 25});
+    Label61 = addLabel(page, "Label61", QStringLiteral("Высота"), {440, 168});
+    Image11 = addPicture(page, "Image11", QStringLiteral(":/formulas/triangle-equilateral-height"),
+                         {496, 144, 71, 50},
+                         QStringLiteral("Высота равностороннего треугольника: h равно a, "
+                                        "умноженное на корень из 3, делённое на 2"));
+    Label69 = addResultLabel(page, "Label69", {339, 208},
+                             QStringLiteral("Высота равностороннего треугольника"));
+    SpeedButton7
+        = addButton(page, "SpeedButton7", QStringLiteral("Вычислить"), {336, 240, 89, 25});
+    Label4 = addLabel(page, "Label4", QStringLiteral("a"), {520, 240});
+    Label8 = addLabel(page, "Label8", QStringLiteral("h"), {568, 272});
+    Label9 = addLabel(page, "Label9", QStringLiteral("a"), {568, 312});
+    Label10 = addLabel(page, "Label10", QStringLiteral("a"), {600, 248});
+
+    CheckBox4 = addCheckBox(page, "CheckBox4", {0, 32, 17, 17},
+                            QStringLiteral("Включить ввод: прямоугольный треугольник"));
+    CheckBox5 = addCheckBox(page, "CheckBox5", {336, 24, 17, 25},
+                            QStringLiteral("Включить ввод: равносторонний треугольник"));
+
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             Edit4, Edit5, Edit6, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7})
+        control->setEnabled(false);
+    setTabOrderChain({Edit4, Edit5, Edit6, CheckBox4, CheckBox5});
+    computeOnEnter({Edit4, Edit5}, {SpeedButton4, SpeedButton5});
+    computeOnEnter({Edit6}, {SpeedButton6, SpeedButton7});
+
+    connect(CheckBox4, &QCheckBox::clicked, this, &TrianglePage::CheckBox4Click);
+    connect(CheckBox5, &QCheckBox::clicked, this, &TrianglePage::CheckBox5Click);
+}
+
+void TrianglePage::CheckBox4Click()
+{
+    applyArming(CheckBox4->isChecked(), {SpeedButton4, SpeedButton5}, {Label44, Label45},
+                {Edit4, Edit5});
+}
+
+void TrianglePage::CheckBox5Click()
+{
+    // The letter h of the figure keeps its colour.
+    applyArming(CheckBox5->isChecked(), {SpeedButton6, SpeedButton7},
+                {Label67, Label4, Label9, Label10}, {Edit6});
+}
+
+void TrianglePage::SpryamougActExecute()
+{
+    const double a = numberFrom(Edit4);
+    const double b = numberFrom(Edit5);
+    const double area = RightTriangleArea(a, b);
+    setCaption(Label38,
+               expressionText({QStringLiteral("S = ("), Edit4, QStringLiteral("*"), Edit5,
+                               QStringLiteral(")/2 = "), formatted(area)}));
+}
+
+void TrianglePage::TeorPifagoraActExecute()
+{
+    const double a = numberFrom(Edit4);
+    const double b = numberFrom(Edit5);
+    const double c = Hypotenuse(a, b);
+    setCaption(Label53,
+               expressionText({QStringLiteral("c = Корень("), Edit4, QStringLiteral("*"), Edit4,
+                               QStringLiteral("+"), Edit5, QStringLiteral("*"), Edit5,
+                               QStringLiteral(")= "), formatted(c)}));
+}
+
+void TrianglePage::SravnostActExecute()
+{
+    const double a = numberFrom(Edit6);
+    const double area = EquilateralArea(a);
+    // 1,732 only stands for the root of 3 on show; the area uses the full root.
+    setCaption(Label68,
+               expressionText({QStringLiteral("S = ("), Edit6, QStringLiteral("*"), Edit6,
+                               QStringLiteral("*1,732)/4 = "), formatted(area)}));
+}
+
+void TrianglePage::HravnostorActExecute()
+{
+    const double a = numberFrom(Edit6);
+    const double height = EquilateralHeight(a);
+    setCaption(Label69, expressionText({QStringLiteral("H = ("), Edit6,
+                                        QStringLiteral("*1,732)/2 = "), formatted(height)}));
+}
+
+} // namespace numerilo

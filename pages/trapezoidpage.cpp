@@ -15,8 +15,7 @@ TrapezoidPage::TrapezoidPage(QWidget *parent) : QWidget(parent)
 {
     QWidget *page = this;
     // Each figure comes before the letters that lie on it.
-    Image4 = addPicture(page, "Image4", QStringLiteral(":/figures/trapezoid"),
-                        {232, 32, 153, 105},
+    Image4 = addPicture(page, "Image4", QStringLiteral(":/figures/trapezoid"), {232, 32, 153, 105},
                         QStringLiteral("Трапеция: верхнее основание a, нижнее основание b, "
                                        "высота h"));
     Label74 = addLabel(page, "Label74", QStringLiteral("h"), {320, 56});
@@ -32,10 +31,10 @@ TrapezoidPage::TrapezoidPage(QWidget *parent) : QWidget(parent)
     Label79 = addLabel(page, "Label79", QStringLiteral("h"), {488, 112});
 
     Label3 = addLabel(page, "Label3", QStringLiteral("Трапеция"), {264, 8}, LabelColour::Blue);
-    Image12 = addPicture(page, "Image12", QStringLiteral(":/formulas/trapezoid-area"),
-                         {48, 8, 90, 45},
-                         QStringLiteral("Площадь трапеции: S равно сумме a и b, делённой на 2, "
-                                        "умноженной на h"));
+    Image12
+        = addPicture(page, "Image12", QStringLiteral(":/formulas/trapezoid-area"), {48, 8, 90, 45},
+                     QStringLiteral("Площадь трапеции: S равно сумме a и b, делённой на 2, "
+                                    "умноженной на h"));
     Label80 = addLabel(page, "Label80", QStringLiteral("a = "), {24, 72});
     Edit7 = addEditBox(page, "Edit7", {48, 64, 65, 21}, QStringLiteral("Основание a"));
     Label81 = addLabel(page, "Label81", QStringLiteral("b = "), {24, 96});
@@ -43,8 +42,7 @@ TrapezoidPage::TrapezoidPage(QWidget *parent) : QWidget(parent)
     Label82 = addLabel(page, "Label82", QStringLiteral("h = "), {24, 120});
     Edit9 = addEditBox(page, "Edit9", {48, 112, 65, 21}, QStringLiteral("Высота h"));
     Label83 = addResultLabel(page, "Label83", {24, 160}, QStringLiteral("Площадь трапеции"));
-    SpeedButton8
-        = addButton(page, "SpeedButton8", QStringLiteral("Вычислить"), {16, 192, 105, 25});
+    SpeedButton8 = addButton(page, "SpeedButton8", QStringLiteral("Вычислить"), {16, 192, 105, 25});
     CheckBox1 = addCheckBox(page, "CheckBox1", {24, 16, 17, 25},
                             QStringLiteral("Включить ввод: площадь трапеции"));
     CheckBox1->setText(QString());
@@ -71,10 +69,10 @@ void TrapezoidPage::TrapeciaActExecute()
     const double b = numberFrom(Edit8);
     const double h = numberFrom(Edit9);
     const double area = TrapezoidArea(a, b, h);
-    setCaption(Label83,
-               expressionText({QStringLiteral("S = (("), Edit7, QStringLiteral("+"), Edit8,
-                               QStringLiteral(")/2)*"), Edit9, QStringLiteral("="),
-                               formatted(area)}));
+    setCaption(
+        Label83,
+        expressionText({QStringLiteral("S = (("), Edit7, QStringLiteral("+"), Edit8,
+                        QStringLiteral(")/2)*"), Edit9, QStringLiteral("="), formatted(area)}));
 }
 
 } // namespace numerilo

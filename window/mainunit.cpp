@@ -6,6 +6,7 @@
 #include "pages/quadraticequationpage.h"
 #include "pages/romannumeralspage.h"
 #include "pages/trapezoidpage.h"
+#include "pages/triangleandcirclepage.h"
 #include "pages/trianglepage.h"
 #include "pages/trigonometrypage.h"
 #include "widgets/calculationrun.h"
@@ -80,6 +81,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
                    | Qt::WindowCloseButtonHint);
     setFont(windowFont());
     applyFramePalette();
+    qApp->installEventFilter(this);
 
     createMenu();
     createFrame();
@@ -176,8 +178,8 @@ void TForm1::createPages()
                                                      &TForm1::TabSheet4Show);
     TabSheet5 = trapezoidPage = addPage<TrapezoidPage>(PageControl2, "TabSheet5", "Трапеция",
                                                        &TForm1::TabSheet5Show);
-    TabSheet6
-        = addPage<QWidget>(PageControl2, "TabSheet6", "Треугольник и круг", &TForm1::TabSheet6Show);
+    TabSheet6 = triangleAndCirclePage = addPage<TriangleAndCirclePage>(
+        PageControl2, "TabSheet6", "Треугольник и круг", &TForm1::TabSheet6Show);
     TabSheet9 = circleAndRingPage = addPage<CircleAndRingPage>(
         PageControl2, "TabSheet9", "Круг и кольцо", &TForm1::TabSheet9Show);
     TabSheet10 = conePage
@@ -227,9 +229,15 @@ void TForm1::createActions()
         {&TForm1::TrapeciaAct, "TrapeciaAct", "Trapecia", "TrapeciaAct",
          trapezoidPage->SpeedButton8,
          std::bind_front(&TrapezoidPage::TrapeciaActExecute, trapezoidPage)},
-        {&TForm1::Triug1Act, "Triug1Act", "TriugIKrug", "Triug1Act", nullptr, {}},
-        {&TForm1::Triug3Act, "Triug3Act", "TriugIKrug", "Triug3Act", nullptr, {}},
-        {&TForm1::Triug2Act, "Triug2Act", "TriugIKrug", "Triug2Act", nullptr, {}},
+        {&TForm1::Triug1Act, "Triug1Act", "TriugIKrug", "Triug1Act",
+         triangleAndCirclePage->SpeedButton9,
+         std::bind_front(&TriangleAndCirclePage::Triug1ActExecute, triangleAndCirclePage)},
+        {&TForm1::Triug3Act, "Triug3Act", "TriugIKrug", "Triug3Act",
+         triangleAndCirclePage->SpeedButton11,
+         std::bind_front(&TriangleAndCirclePage::Triug3ActExecute, triangleAndCirclePage)},
+        {&TForm1::Triug2Act, "Triug2Act", "TriugIKrug", "Triug2Act",
+         triangleAndCirclePage->SpeedButton10,
+         std::bind_front(&TriangleAndCirclePage::Triug2ActExecute, triangleAndCirclePage)},
         {&TForm1::SinCosTgCtgAct, "SinCosTgCtgAct", "SCTCt", "SinCosTgCtgAct",
          trigonometryPage->SpeedButton13,
          std::bind_front(&TrigonometryPage::SinCosTgCtgActExecute, trigonometryPage)},
@@ -238,14 +246,16 @@ void TForm1::createActions()
          std::bind_front(&RomanNumeralsPage::ArabVRimActExecute, romanNumeralsPage)},
         {&TForm1::StepenAct, "StepenAct", "Stepen", "StepenAct", powerPage->SpeedButton3,
          std::bind_front(&PowerPage::StepenActExecute, powerPage)},
-        {&TForm1::PoluperimetrAct, "PoluperimetrAct", "TriugIKrug", "PoluperimetrAct", nullptr, {}},
-        {&TForm1::TriugVkruguAct, "TriugVkruguAct", "TriugIKrug", "TriugVkruguAct", nullptr, {}},
-        {&TForm1::TriugVokrugKrugaAct,
-         "TriugVokrugKrugaAct",
-         "TriugIKrug",
-         "TriugVokrugKrugaAct",
-         nullptr,
-         {}},
+        {&TForm1::PoluperimetrAct, "PoluperimetrAct", "TriugIKrug", "PoluperimetrAct",
+         triangleAndCirclePage->SpeedButton12,
+         std::bind_front(&TriangleAndCirclePage::PoluperimetrActExecute, triangleAndCirclePage)},
+        {&TForm1::TriugVkruguAct, "TriugVkruguAct", "TriugIKrug", "TriugVkruguAct",
+         triangleAndCirclePage->SpeedButton15,
+         std::bind_front(&TriangleAndCirclePage::TriugVkruguActExecute, triangleAndCirclePage)},
+        {&TForm1::TriugVokrugKrugaAct, "TriugVokrugKrugaAct", "TriugIKrug", "TriugVokrugKrugaAct",
+         triangleAndCirclePage->SpeedButton16,
+         std::bind_front(&TriangleAndCirclePage::TriugVokrugKrugaActExecute,
+                         triangleAndCirclePage)},
         {&TForm1::CrugSAct, "CrugSAct", "Crug", "CrugSAct", circleAndRingPage->SpeedButton17,
          std::bind_front(&CircleAndRingPage::CrugSActExecute, circleAndRingPage)},
         {&TForm1::KoltsoSAct, "KoltsoSAct", "Crug", "KoltsoSAct", circleAndRingPage->SpeedButton18,
@@ -291,16 +301,18 @@ void TForm1::applyFramePalette()
 {
     // The frame is drawn in the button-face colour, whatever the style's window
     // colour, and follows the desktop's palette when it changes.
-    QPalette framePalette = QApplication::palette(this);
-    framePalette.setColor(QPalette::Window, framePalette.color(QPalette::Button));
+    // Only that one role is set, so every other still follows the desktop.
+    QPalette framePalette;
+    framePalette.setColor(QPalette::Window, QApplication::palette(this).color(QPalette::Button));
     setPalette(framePalette);
 }
 
-bool TForm1::event(QEvent *event)
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    // The desktop's palette changed: the frame colour held is the old one's.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
         applyFramePalette();
-    return QMainWindow::event(event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::setSectionTitle(const QString &title) { Panel1->setText(title); }

@@ -22,6 +22,7 @@ class PowerPage;
 class QuadraticEquationPage;
 class RomanNumeralsPage;
 class TrapezoidPage;
+class TriangleAndCirclePage;
 class TrianglePage;
 class TrigonometryPage;
 
@@ -79,11 +80,12 @@ public:
     RomanNumeralsPage *romanNumeralsPage;
     TrianglePage *trianglePage;
     TrapezoidPage *trapezoidPage;
+    TriangleAndCirclePage *triangleAndCirclePage;
     CircleAndRingPage *circleAndRingPage;
     ConePage *conePage;
 
 protected:
-    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -1,0 +1,268 @@
+#include "about/aboutunit.h"
+
+#include "about/jpegpicture.h"
+#include "about/shellopen.h"
+#include "widgets/messages.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QThread>
+#include <QToolButton>
+
+namespace numerilo {
+
+namespace {
+
+constexpr QSize kClientSize(222, 282);
+constexpr int kPanelHeight = 82;
+
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);
+const QColor kOlive(128, 128, 0);
+const QColor kRed(255, 0, 0);
+
+// "MS Sans Serif" by name, else sans-serif faces of like width with Cyrillic,
+// as in the main window.
+QFont sansSerif(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// "Lucida Calligraphy", else another calligraphic face, else a serif italic.
+QFont productTitleFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Lucida Calligraphy"), QStringLiteral("Z003"),
+                      QStringLiteral("URW Chancery L"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("DejaVu Serif")});
+    font.setItalic(true);
+    font.setPixelSize(15);
+    return font;
+}
+
+void setTextColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// Labels fit themselves to their caption unless given a fixed size; none
+// paints a background, so the picture shows around the letters.
+QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, QPoint at,
+                 const QColor &colour = QColor())
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(at);
+    if (colour.isValid())
+        setTextColour(label, QPalette::WindowText, colour);
+    label->adjustSize();
+    return label;
+}
+
+QLabel *addProductTitle(QWidget *parent, const char *name, const QRect &geometry)
+{
+    QLabel *title
+        = addLabel(parent, name, QStringLiteral("Numerilo v1.0"), geometry.topLeft(), kRed);
+    title->setFont(productTitleFont());
+    title->setGeometry(geometry);
+    title->hide();
+    return title;
+}
+
+} // namespace
+
+TAboutForm::TAboutForm(QWidget *parent, const QString &picturePath) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("О программе..."));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(sansSerif(11));
+    setTextColour(this, QPalette::Window, palette().color(QPalette::Button));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true); // stretched, proportions not kept
+    if (const QImage picture = decodeJpegFile(picturePath); !picture.isNull())
+        Image1->setPixmap(QPixmap::fromImage(picture));
+
+    createPictureLabels();
+    createPanel();
+    resize(kClientSize);
+    placePictureAndPanel(); // a hidden window gets its resize event only when shown
+}
+
+void TAboutForm::createPictureLabels()
+{
+    Label7 = addProductTitle(this, "Label7", QRect(0, 80, 220, 20));
+
+    Label8 = addLabel(this, "Label8", QString(), QPoint(96, 104), kGreen);
+    QFont counterFont = sansSerif(13);
+    counterFont.setBold(true);
+    Label8->setFont(counterFont);
+    Label8->adjustSize();
+    Label8->hide();
+
+    Label9 = addLabel(this, "Label9", QStringLiteral("Qt"), QPoint(16, 144), kOlive);
+    Label10 = addLabel(this, "Label10", QStringLiteral(QT_VERSION_STR), QPoint(176, 146), kOlive);
+    Label11 = addLabel(this, "Label11", QStringLiteral("The Qt Company"), QPoint(91, 8), kOlive);
+    for (QLabel *credit : {Label9, Label10, Label11})
+        credit->hide();
+
+    Label12 = addProductTitle(this, "Label12", QRect(0, 56, 220, 20));
+}
+
+void TAboutForm::createPanel()
+{
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    Label3 = addLabel(Panel1, "Label3", QStringLiteral("www:"), QPoint(8, 8));
+    Label1 = addLabel(Panel1, "Label1", QString::fromUtf8(HomePageAddress), QPoint(48, 8), kBlue);
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->setToolTip(QStringLiteral("Посетить дошнюю страницу автора"));
+    Label6 = addLabel(Panel1, "Label6", QStringLiteral("2007"), QPoint(176, 8), kGreen);
+    Label4 = addLabel(Panel1, "Label4", QStringLiteral("mail:"), QPoint(8, 24));
+    Label2 = addLabel(Panel1, "Label2",
+                      QString::fromUtf8(ContactMailAddress) + QStringLiteral("    ")
+                          + QString::fromUtf8(AuthorName),
+                      QPoint(48, 24), kBlue);
+    Label2->setCursor(Qt::PointingHandCursor);
+    Label2->setToolTip(QStringLiteral("Написать письмо"));
+    Label5 = addLabel(Panel1, "Label5", QStringLiteral("thanks to"), QPoint(9, 48));
+    for (QLabel *link : {Label1, Label2, Label6})
+        link->installEventFilter(this);
+
+    ListBox1 = new QListWidget(Panel1);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(56, 43, 129, 19);
+    setTextColour(ListBox1, QPalette::Text, kBlue);
+    for (const char *thanks :
+         {"the Debian community", "the KDE community", "the libjpeg-turbo project"}) {
+        auto *item = new QListWidgetItem(QString::fromLatin1(thanks), ListBox1);
+        item->setSizeHint(QSize(0, 13));
+    }
+
+    SpeedButton1 = new QToolButton(Panel1);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("Ok"));
+    SpeedButton1->setAutoRaise(true); // flat: a frame only under the mouse
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setGeometry(56, 63, 129, 17);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TAboutForm::SpeedButton1Click);
+}
+
+void TAboutForm::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    placePictureAndPanel();
+}
+
+void TAboutForm::placePictureAndPanel()
+{
+    // The panel keeps its height along the bottom; the picture takes the
+    // rest, and the labels on it stay where they are.
+    Panel1->setGeometry(0, height() - kPanelHeight, width(), kPanelHeight);
+    Image1->setGeometry(0, 0, width(), height() - kPanelHeight);
+}
+
+bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *label = static_cast<QLabel *>(watched);
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton
+            && label->rect().contains(mouse->position().toPoint())) {
+            if (label == Label1)
+                Label1Click();
+            else if (label == Label2)
+                Label2Click();
+            else
+                Label6Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutForm::showModallyOver(QWidget *owner)
+{
+    // Centres the frame over the owner's, taking the owner's frame as the
+    // estimate of ours, which the desktop adds only when the window shows.
+    adjustPosition(owner);
+    exec();
+}
+
+QString TAboutForm::mailLink()
+{
+    return QStringLiteral("mailto:") + QString::fromUtf8(ContactMailAddress)
+        + QStringLiteral("?subject=") + QStringLiteral("От пользователя программой Numerilo")
+        + QStringLiteral("&body=") + QStringLiteral("%0d");
+}
+
+void TAboutForm::SpeedButton1Click() { close(); }
+
+void TAboutForm::Label1Click()
+{
+    shellOpen(parentWidget(), QStringLiteral("open"), QString::fromUtf8(HomePageAddress), QString(),
+              QString(), SW_SHOW);
+}
+
+void TAboutForm::Label2Click()
+{
+    if (shellOpen(nullptr, QStringLiteral("open"), mailLink(), QString(), QString(), SW_SHOWNORMAL)
+        <= 32)
+        showMessage(MessageKind::Plain, QStringLiteral("Auto method failed."));
+}
+
+void TAboutForm::Label6Click()
+{
+    // Events are processed between the steps, so a close request, a second
+    // click or the end of the main window can come in the middle.
+    const QPointer<TAboutForm> alive(this);
+    ++m_animationDepth;
+    for (int counter = 1000; counter <= 1807; ++counter) {
+        Label12->hide();
+        Label7->show();
+        Label8->show();
+        Label8->setText(QString::number(counter + 200));
+        Label8->adjustSize();
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+        if (!alive)
+            return; // destroyed with the main window: nothing left to animate
+    }
+    // No events from here on: the three credits appear together.
+    Label9->show();
+    QThread::msleep(500);
+    Label10->show();
+    QThread::msleep(500);
+    Label11->show();
+    if (--m_animationDepth == 0 && m_closeRequested) {
+        m_closeRequested = false;
+        close();
+    }
+}
+
+void TAboutForm::reject()
+{
+    if (m_animationDepth > 0) {
+        m_closeRequested = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace numerilo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QToolButton;
+
+namespace numerilo {
+
+// The About window: the picture with the product title, the counter and the
+// credits laid over it, and below it the home-page and mail links, the year
+// and the acknowledgements. Made once and hidden between showings; what the
+// year's animation reveals stays revealed.
+class TAboutForm : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr char HomePageAddress[] = "www.numerilo.org";
+    static constexpr char ContactMailAddress[] = "author@numerilo.org";
+    static constexpr char AuthorName[] = "И. Иванов";
+    static constexpr char PicturePath[] = ":/about/about.jpg";
+
+    // A picture that cannot be read is left out; the window works without it.
+    explicit TAboutForm(QWidget *parent = nullptr,
+                        const QString &picturePath = QString::fromLatin1(PicturePath));
+
+    // Shows the window modally, centred over `owner`, until it is closed.
+    void showModallyOver(QWidget *owner);
+
+    // The link Label2Click hands to the desktop.
+    static QString mailLink();
+
+    void SpeedButton1Click();
+    void Label1Click();
+    void Label2Click();
+    void Label6Click();
+
+    QLabel *Image1;
+    QLabel *Label7, *Label8, *Label9, *Label10, *Label11, *Label12;
+    QFrame *Panel1;
+    QLabel *Label3, *Label1, *Label6, *Label4, *Label2, *Label5;
+    QListWidget *ListBox1;
+    QToolButton *SpeedButton1;
+
+    // A close request (the button, the title bar, Escape) made while the year
+    // is counting takes effect when the outermost animation has finished.
+    void reject() override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createPictureLabels();
+    void createPanel();
+    void placePictureAndPanel();
+
+    int m_animationDepth = 0;
+    bool m_closeRequested = false;
+};
+
+} // namespace numerilo

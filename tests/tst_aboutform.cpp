@@ -1,0 +1,678 @@
+#include "about/aboutunit.h"
+#include "about/jpegpicture.h"
+#include "about/shellopen.h"
+#include "widgets/messages.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace numerilo;
+
+namespace {
+
+// The counter runs 808 steps of at least 1 ms, the credits take two pauses
+// of 500 ms.
+constexpr qint64 kShortestAnimationMs = 808 + 1000;
+
+struct ShellCall
+{
+    QWidget *owner;
+    QString verb, item, parameters, directory;
+    int showMode;
+};
+
+// Stands in for the desktop: records what the links hand over and answers
+// with a chosen result. Messages are recorded instead of shown, and a
+// watchdog fails the test on a message box that comes up all the same.
+class DesktopStandIn
+{
+public:
+    DesktopStandIn()
+    {
+        setShellOpenReplacement([this](QWidget *owner, const QString &verb, const QString &item,
+                                       const QString &parameters, const QString &directory,
+                                       int showMode) {
+            calls.append({owner, verb, item, parameters, directory, showMode});
+            return result;
+        });
+        setMessageInterceptor(
+            [this](MessageKind kind, const QString &text) { messages.append({kind, text}); });
+        QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                unexpectedBoxes.append(box->text());
+                box->close();
+            }
+        });
+        m_watchdog.start(50);
+        // A modal showing that a failed check left open ends here.
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                unexpectedBoxes.append(modal->windowTitle());
+                modal->close();
+            }
+        });
+        m_deadline.start(20000);
+    }
+    ~DesktopStandIn()
+    {
+        setShellOpenReplacement({});
+        setMessageInterceptor({});
+    }
+
+    int result = 42;
+    QList<ShellCall> calls;
+    QList<std::pair<MessageKind, QString>> messages;
+    QStringList unexpectedBoxes;
+
+private:
+    QTimer m_watchdog;
+    QTimer m_deadline;
+};
+
+// What the window shows while an animation runs, taken whenever events are
+// processed.
+struct Sample
+{
+    int counter;
+    bool titleShown, secondTitleShown, firstCreditShown, lastCreditShown;
+};
+
+class AnimationWatcher
+{
+public:
+    explicit AnimationWatcher(TAboutForm &form)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, &form] {
+            samples.append({form.Label8->text().toInt(), !form.Label7->isHidden(),
+                            !form.Label12->isHidden(), !form.Label9->isHidden(),
+                            !form.Label11->isHidden()});
+        });
+        m_timer.start(0);
+    }
+
+    QList<Sample> samples;
+
+private:
+    QTimer m_timer;
+};
+
+QByteArray committedPicture()
+{
+    QFile file(QString::fromLatin1(TAboutForm::PicturePath));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void clickYear(TAboutForm &form) { QTest::mouseClick(form.Label6, Qt::LeftButton); }
+
+} // namespace
+
+class AboutFormTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowHasItsCaptionSizeAndFrame();
+    void laysOutTheControls_data();
+    void laysOutTheControls();
+    void colouredLabelsDrawNoBackground_data();
+    void colouredLabelsDrawNoBackground();
+    void productTitleAndCounterHaveTheirFonts();
+    void linksShowAHandAndATooltip();
+    void acknowledgementsShowOneRowAndAScrollBar();
+    void okButtonIsFlatAndTakesNoFocus();
+    void pictureFollowsTheWindowWhileLabelsStay();
+    void showsModallyCentredOverItsOwner();
+    void okButtonClosesTheWindow();
+
+    void homePageLinkHandsTheAddressToTheDesktop();
+    void mailLinkHasEveryPieceInOrder();
+    void mailLinkHandsTheLinkToTheDesktop();
+    void failedOpenIsReportedOnlyForMail_data();
+    void failedOpenIsReportedOnlyForMail();
+
+    void yearCountsUpThenRevealsTheCredits();
+    void revealedLabelsStayAfterReopening();
+    void closeDuringCounterWaitsForTheAnimation_data();
+    void closeDuringCounterWaitsForTheAnimation();
+    void secondClickRunsAWholeAnimationInsideTheFirst();
+    void destroyingTheMainWindowEndsTheAnimation_data();
+    void destroyingTheMainWindowEndsTheAnimation();
+
+    void committedPictureIsABaselineColourJpeg();
+    void everyIconSizeIsDrawn();
+    void badPictureDecodesToNothing_data();
+    void badPictureDecodesToNothing();
+    void windowOpensWithoutABadPicture_data();
+    void windowOpensWithoutABadPicture();
+
+    // Last: a quit leaves every later modal loop returning at once.
+    void quittingDuringTheAnimationIsSafe();
+
+private:
+    std::unique_ptr<QWidget> m_owner;
+    QPointer<TAboutForm> m_form;
+    std::unique_ptr<DesktopStandIn> m_desktop;
+};
+
+void AboutFormTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QApplication::setApplicationDisplayName(QStringLiteral("Numerilo"));
+}
+
+void AboutFormTest::init()
+{
+    m_desktop = std::make_unique<DesktopStandIn>();
+    m_owner = std::make_unique<QWidget>();
+    m_owner->setGeometry(100, 80, 688, 434);
+    m_owner->show();
+    m_form = new TAboutForm(m_owner.get());
+}
+
+void AboutFormTest::cleanup()
+{
+    QVERIFY2(m_desktop->unexpectedBoxes.isEmpty(), qPrintable(m_desktop->unexpectedBoxes.join(u'|')));
+    m_owner.reset(); // takes the About window with it
+    QVERIFY(m_form.isNull());
+    m_desktop.reset();
+}
+
+void AboutFormTest::windowHasItsCaptionSizeAndFrame()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("О программе..."));
+    QCOMPARE(m_form->size(), QSize(222, 282));
+    QVERIFY(m_form->isHidden());
+    const Qt::WindowFlags flags = m_form->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_form->minimumSize(), QSize(0, 0));
+    QCOMPARE(m_form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(m_form->palette().color(QPalette::Window),
+             m_form->palette().color(QPalette::Button));
+    QCOMPARE(m_form->font().pixelSize(), 11);
+}
+
+void AboutFormTest::laysOutTheControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    // An empty size: a label fitted to its text.
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shown");
+
+    const QString form = QStringLiteral("AboutForm"), panel = QStringLiteral("Panel1");
+    const QString mail = QStringLiteral("author@numerilo.org    И. Иванов");
+    auto row = [](const char *name, const QString &parent, QRect geometry, const QString &text,
+                  bool shown) { QTest::newRow(name) << name << parent << geometry << text << shown; };
+    row("Image1", form, QRect(0, 0, 222, 200), QString(), true);
+    row("Label7", form, QRect(0, 80, 220, 20), QStringLiteral("Numerilo v1.0"), false);
+    row("Label8", form, QRect(96, 104, 0, 0), QString(), false);
+    row("Label9", form, QRect(16, 144, 0, 0), QStringLiteral("Qt"), false);
+    row("Label10", form, QRect(176, 146, 0, 0), QStringLiteral(QT_VERSION_STR), false);
+    row("Label11", form, QRect(91, 8, 0, 0), QStringLiteral("The Qt Company"), false);
+    row("Label12", form, QRect(0, 56, 220, 20), QStringLiteral("Numerilo v1.0"), false);
+    row("Panel1", form, QRect(0, 200, 222, 82), QString(), true);
+    row("Label3", panel, QRect(8, 8, 0, 0), QStringLiteral("www:"), true);
+    row("Label1", panel, QRect(48, 8, 0, 0), QStringLiteral("www.numerilo.org"), true);
+    row("Label6", panel, QRect(176, 8, 0, 0), QStringLiteral("2007"), true);
+    row("Label4", panel, QRect(8, 24, 0, 0), QStringLiteral("mail:"), true);
+    row("Label2", panel, QRect(48, 24, 0, 0), mail, true);
+    row("Label5", panel, QRect(9, 48, 0, 0), QStringLiteral("thanks to"), true);
+    row("ListBox1", panel, QRect(56, 43, 129, 19), QString(), true);
+    row("SpeedButton1", panel, QRect(56, 63, 129, 17), QStringLiteral("Ok"), true);
+}
+
+void AboutFormTest::laysOutTheControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    auto *control = m_form->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    if (geometry.isEmpty()) {
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    if (control->property("text").isValid())
+        QCOMPARE(control->property("text").toString(), text);
+    QCOMPARE(!control->isHidden(), shown);
+}
+
+void AboutFormTest::colouredLabelsDrawNoBackground_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("product title") << "Label7" << QColor(255, 0, 0);
+    QTest::newRow("counter") << "Label8" << QColor(0, 128, 0);
+    QTest::newRow("tool") << "Label9" << QColor(128, 128, 0);
+    QTest::newRow("version") << "Label10" << QColor(128, 128, 0);
+    QTest::newRow("maker") << "Label11" << QColor(128, 128, 0);
+    QTest::newRow("second title") << "Label12" << QColor(255, 0, 0);
+    QTest::newRow("home page") << "Label1" << QColor(0, 0, 255);
+    QTest::newRow("mail") << "Label2" << QColor(0, 0, 255);
+    QTest::newRow("year") << "Label6" << QColor(0, 128, 0);
+}
+
+void AboutFormTest::colouredLabelsDrawNoBackground()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    auto *label = m_form->findChild<QLabel *>(name);
+    QVERIFY2(label, qPrintable(name));
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    QVERIFY(!label->autoFillBackground());
+}
+
+void AboutFormTest::productTitleAndCounterHaveTheirFonts()
+{
+    for (QLabel *title : {m_form->Label7, m_form->Label12}) {
+        QCOMPARE(title->font().families().value(0), QStringLiteral("Lucida Calligraphy"));
+        QCOMPARE(title->font().pixelSize(), 15);
+    }
+    QCOMPARE(m_form->Label8->font().pixelSize(), 13);
+    QVERIFY(m_form->Label8->font().bold());
+}
+
+void AboutFormTest::linksShowAHandAndATooltip()
+{
+    QCOMPARE(m_form->Label1->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(m_form->Label2->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(m_form->Label1->toolTip(), QStringLiteral("Посетить дошнюю страницу автора"));
+    QCOMPARE(m_form->Label2->toolTip(), QStringLiteral("Написать письмо"));
+}
+
+void AboutFormTest::acknowledgementsShowOneRowAndAScrollBar()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QListWidget *list = m_form->ListBox1;
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QCOMPARE(list->visualItemRect(list->item(0)).height(), 13);
+    QVERIFY(list->viewport()->height() >= 13);
+    QVERIFY(list->viewport()->height() < 26);
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    QCOMPARE(m_form->focusWidget(), list);
+}
+
+void AboutFormTest::okButtonIsFlatAndTakesNoFocus()
+{
+    QVERIFY(m_form->SpeedButton1->autoRaise());
+    QCOMPARE(m_form->SpeedButton1->focusPolicy(), Qt::NoFocus);
+}
+
+void AboutFormTest::pictureFollowsTheWindowWhileLabelsStay()
+{
+    QVERIFY(!m_form->Image1->pixmap().isNull());
+    QVERIFY(m_form->Image1->hasScaledContents());
+    m_form->show();
+    m_form->resize(300, 400);
+    QCOMPARE(m_form->Image1->geometry(), QRect(0, 0, 300, 318));
+    QCOMPARE(m_form->Panel1->geometry(), QRect(0, 318, 300, 82));
+    QCOMPARE(m_form->Label7->geometry(), QRect(0, 80, 220, 20));
+    QCOMPARE(m_form->Label9->pos(), QPoint(16, 144));
+    QCOMPARE(m_form->Label1->pos(), QPoint(48, 8));
+}
+
+void AboutFormTest::showsModallyCentredOverItsOwner()
+{
+    QWidget *modal = nullptr;
+    QRect shownFrame;
+    QTimer::singleShot(0, m_form, [&] {
+        modal = QApplication::activeModalWidget();
+        shownFrame = m_form->frameGeometry();
+        QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
+    });
+    m_form->showModallyOver(m_owner.get());
+    QCOMPARE(modal, m_form.data());
+    const QPoint offset = shownFrame.center() - m_owner->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    QVERIFY(m_form->isHidden());
+}
+
+void AboutFormTest::okButtonClosesTheWindow()
+{
+    m_form->show();
+    QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
+    QVERIFY(m_form->isHidden());
+    QVERIFY(!m_form.isNull());
+}
+
+void AboutFormTest::homePageLinkHandsTheAddressToTheDesktop()
+{
+    QTest::mouseClick(m_form->Label1, Qt::LeftButton);
+    QCOMPARE(m_desktop->calls.size(), 1);
+    const ShellCall call = m_desktop->calls.first();
+    QCOMPARE(call.owner, m_owner.get());
+    QCOMPARE(call.verb, QStringLiteral("open"));
+    QCOMPARE(call.item, QString::fromUtf8(TAboutForm::HomePageAddress));
+    QVERIFY(call.parameters.isEmpty());
+    QVERIFY(call.directory.isEmpty());
+    QCOMPARE(call.showMode, 5);
+}
+
+void AboutFormTest::mailLinkHasEveryPieceInOrder()
+{
+    QCOMPARE(TAboutForm::mailLink(),
+             QStringLiteral("mailto:author@numerilo.org?subject=От пользователя программой "
+                            "Numerilo&body=%0d"));
+}
+
+void AboutFormTest::mailLinkHandsTheLinkToTheDesktop()
+{
+    QTest::mouseClick(m_form->Label2, Qt::LeftButton);
+    QCOMPARE(m_desktop->calls.size(), 1);
+    const ShellCall call = m_desktop->calls.first();
+    QCOMPARE(call.owner, nullptr);
+    QCOMPARE(call.verb, QStringLiteral("open"));
+    QCOMPARE(call.item, TAboutForm::mailLink());
+    QVERIFY(call.parameters.isEmpty());
+    QVERIFY(call.directory.isEmpty());
+    QCOMPARE(call.showMode, 1);
+    QVERIFY(m_desktop->messages.isEmpty());
+}
+
+void AboutFormTest::failedOpenIsReportedOnlyForMail_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("out of memory") << 0 << true;
+    QTest::newRow("file not found") << 2 << true;
+    QTest::newRow("no association") << 31 << true;
+    QTest::newRow("32 is still a failure") << 32 << true;
+    QTest::newRow("33 is a success") << 33 << false;
+    QTest::newRow("opened") << 42 << false;
+}
+
+void AboutFormTest::failedOpenIsReportedOnlyForMail()
+{
+    QFETCH(int, result);
+    QFETCH(bool, failed);
+    m_form->show();
+    m_desktop->result = result;
+    QTest::mouseClick(m_form->Label1, Qt::LeftButton);
+    QVERIFY(m_desktop->messages.isEmpty());
+    QTest::mouseClick(m_form->Label2, Qt::LeftButton);
+    QCOMPARE(m_desktop->calls.size(), 2);
+    if (failed) {
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QCOMPARE(m_desktop->messages.first().first, MessageKind::Plain);
+        QCOMPARE(m_desktop->messages.first().second, QStringLiteral("Auto method failed."));
+    } else {
+        QVERIFY(m_desktop->messages.isEmpty());
+    }
+    QVERIFY(m_form->isVisible());
+}
+
+void AboutFormTest::yearCountsUpThenRevealsTheCredits()
+{
+    m_form->show();
+    AnimationWatcher watcher(*m_form);
+    QElapsedTimer clock;
+    clock.start();
+    clickYear(*m_form);
+    const qint64 elapsed = clock.elapsed();
+
+    QVERIFY(elapsed >= kShortestAnimationMs);
+    const QList<Sample> &samples = watcher.samples;
+    QVERIFY(samples.size() > 10);
+    int previous = 1199;
+    for (const Sample &sample : samples) {
+        QVERIFY(sample.counter >= previous);
+        QVERIFY(sample.counter <= 2007);
+        QVERIFY(sample.titleShown);
+        QVERIFY(!sample.secondTitleShown);
+        QVERIFY(!sample.firstCreditShown); // no event passes once the credits start
+        previous = sample.counter;
+    }
+    QCOMPARE(samples.first().counter, 1200);
+    QCOMPARE(samples.last().counter, 2007);
+
+    QCOMPARE(m_form->Label8->text(), QStringLiteral("2007"));
+    QCOMPARE(m_form->Label8->size(), m_form->Label8->sizeHint());
+    for (QLabel *label : {m_form->Label7, m_form->Label8, m_form->Label9, m_form->Label10,
+                          m_form->Label11})
+        QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
+    QVERIFY(m_form->Label12->isHidden());
+}
+
+void AboutFormTest::revealedLabelsStayAfterReopening()
+{
+    m_form->show();
+    clickYear(*m_form);
+    m_form->close();
+    QVERIFY(m_form->isHidden());
+    m_form->show();
+    for (QLabel *label : {m_form->Label7, m_form->Label8, m_form->Label9, m_form->Label10,
+                          m_form->Label11})
+        QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
+    QCOMPARE(m_form->Label8->text(), QStringLiteral("2007"));
+    QVERIFY(m_form->Label12->isHidden());
+}
+
+void AboutFormTest::closeDuringCounterWaitsForTheAnimation_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("Ok button, shown modally") << true << true;
+    QTest::newRow("title bar, shown modally") << false << true;
+    QTest::newRow("Ok button, shown") << true << false;
+}
+
+void AboutFormTest::closeDuringCounterWaitsForTheAnimation()
+{
+    QFETCH(bool, byButton);
+    QFETCH(bool, modal);
+    bool visibleAfterRequest = false;
+    QTimer::singleShot(0, m_form, [&] { clickYear(*m_form); });
+    QTimer::singleShot(200, m_form, [&] {
+        if (byButton)
+            QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
+        else
+            m_form->close();
+        visibleAfterRequest = m_form->isVisible();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    if (modal) {
+        m_form->showModallyOver(m_owner.get());
+    } else {
+        m_form->show();
+        QTRY_VERIFY_WITH_TIMEOUT(m_form->isHidden(), 10000);
+    }
+    QVERIFY(visibleAfterRequest);
+    QVERIFY(clock.elapsed() >= kShortestAnimationMs);
+    QVERIFY(m_form->isHidden());
+    QVERIFY(!m_form->Label11->isHidden());
+
+    // Once the window has closed, the request is spent.
+    m_form->show();
+    clickYear(*m_form);
+    QVERIFY(m_form->isVisible());
+}
+
+void AboutFormTest::secondClickRunsAWholeAnimationInsideTheFirst()
+{
+    m_form->show();
+    int counterAtSecondClick = 0;
+    bool creditsShownAfterSecond = false;
+    QTimer::singleShot(300, m_form, [&] {
+        counterAtSecondClick = m_form->Label8->text().toInt();
+        clickYear(*m_form);
+        creditsShownAfterSecond = !m_form->Label11->isHidden();
+        QCOMPARE(m_form->Label8->text(), QStringLiteral("2007"));
+    });
+    AnimationWatcher watcher(*m_form);
+    QElapsedTimer clock;
+    clock.start();
+    clickYear(*m_form);
+
+    QVERIFY(clock.elapsed() >= 2 * kShortestAnimationMs);
+    QVERIFY(counterAtSecondClick > 1200 && counterAtSecondClick < 2007);
+    QVERIFY(creditsShownAfterSecond);
+    // Up to the second click, 1200 to 2007 for the second animation, then on
+    // from where the first stopped: two falls in the counter, and the credits
+    // stay shown from the end of the second animation on.
+    QList<int> fallenTo;
+    bool creditsSeen = false;
+    for (qsizetype i = 1; i < watcher.samples.size(); ++i) {
+        const Sample &sample = watcher.samples[i];
+        if (sample.counter < watcher.samples[i - 1].counter)
+            fallenTo.append(sample.counter);
+        if (sample.lastCreditShown)
+            creditsSeen = true;
+        else
+            QVERIFY(!creditsSeen);
+    }
+    QCOMPARE(fallenTo, QList<int>({1200, counterAtSecondClick + 1}));
+    QVERIFY(creditsSeen);
+    QCOMPARE(m_form->Label8->text(), QStringLiteral("2007"));
+    QVERIFY(!m_form->Label11->isHidden());
+}
+
+void AboutFormTest::destroyingTheMainWindowEndsTheAnimation_data()
+{
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("shown") << false;
+    QTest::newRow("shown modally") << true;
+}
+
+void AboutFormTest::destroyingTheMainWindowEndsTheAnimation()
+{
+    QFETCH(bool, modal);
+    QTimer::singleShot(200, this, [this] { m_owner.reset(); });
+    QElapsedTimer clock;
+    clock.start();
+    if (modal) {
+        QTimer::singleShot(0, m_form, [this] { clickYear(*m_form); });
+        m_form->showModallyOver(m_owner.get());
+    } else {
+        m_form->show();
+        clickYear(*m_form);
+    }
+    QVERIFY(m_form.isNull());
+    QVERIFY(clock.elapsed() < kShortestAnimationMs);
+}
+
+void AboutFormTest::committedPictureIsABaselineColourJpeg()
+{
+    const QByteArray bytes = committedPicture();
+    QVERIFY(bytes.startsWith("\xff\xd8"));
+    QVERIFY(bytes.contains("\xff\xc0")); // baseline frame
+    QVERIFY(!bytes.contains("\xff\xc2")); // no progressive one
+    const QImage picture = decodeJpeg(bytes);
+    QCOMPARE(picture.size(), QSize(235, 227));
+    QVERIFY(!picture.allGray());
+}
+
+void AboutFormTest::everyIconSizeIsDrawn()
+{
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon(QStringLiteral(":/icons/numerilo-%1.png").arg(size));
+        QCOMPARE(icon.size(), QSize(size, size));
+        QVERIFY(icon.hasAlphaChannel());
+        QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+    }
+}
+
+void AboutFormTest::badPictureDecodesToNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = committedPicture();
+    QByteArray damagedData = good;
+    for (qsizetype i = good.size() / 2; i < good.size() / 2 + 200; ++i)
+        damagedData[i] = static_cast<char>(0xff);
+    QByteArray damagedFrame = good;
+    const qsizetype frame = good.indexOf("\xff\xc0");
+    damagedFrame[frame + 5] = 0; // no lines
+    damagedFrame[frame + 6] = 0;
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a JPEG") << QByteArray("\x89PNG\r\n\x1a\n and more");
+    QTest::newRow("start marker only") << good.left(2);
+    QTest::newRow("ends in the header") << good.left(300);
+    QTest::newRow("ends in the image data") << good.left(good.size() / 2);
+    QTest::newRow("lacks its end marker") << good.left(good.size() - 2);
+    QTest::newRow("damaged image data") << damagedData;
+    QTest::newRow("frame of no lines") << damagedFrame;
+}
+
+void AboutFormTest::badPictureDecodesToNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(decodeJpeg(bytes).isNull());
+}
+
+void AboutFormTest::windowOpensWithoutABadPicture_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("exists");
+    const QByteArray good = committedPicture();
+    QByteArray corrupt = good;
+    corrupt.replace(good.indexOf("\xff\xc0"), 2, "\xff\x01");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("corrupt") << corrupt << true;
+    QTest::newRow("truncated") << good.left(good.size() / 2) << true;
+}
+
+void AboutFormTest::windowOpensWithoutABadPicture()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, exists);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("about.jpg"));
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    QVERIFY(decodeJpegFile(path).isNull());
+
+    TAboutForm form(m_owner.get(), path);
+    QVERIFY(form.Image1->pixmap().isNull());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.Panel1->geometry(), QRect(0, 200, 222, 82));
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QVERIFY(form.isHidden());
+}
+
+void AboutFormTest::quittingDuringTheAnimationIsSafe()
+{
+    QTimer::singleShot(0, m_form, [this] { clickYear(*m_form); });
+    // What quitting does to the loops that run: each is told to end.
+    QTimer::singleShot(200, m_form, [] { QCoreApplication::exit(0); });
+    m_form->showModallyOver(m_owner.get());
+    QCOMPARE(m_form->Label8->text(), QStringLiteral("2007"));
+    QVERIFY(!m_form->Label11->isHidden());
+}
+
+QTEST_MAIN(AboutFormTest)
+#include "tst_aboutform.moc"

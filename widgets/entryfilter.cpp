@@ -90,6 +90,8 @@ bool typesCharacter(const QKeyEvent &key)
     case Qt::Key_Delete:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+    case Qt::Key_Return: // it computes; a line edit never takes it as text
+    case Qt::Key_Enter:
         return false;
     default:
         return !key.text().isEmpty();

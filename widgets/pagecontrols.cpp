@@ -70,8 +70,9 @@ void applyColour(QLabel *label)
 {
     const auto colour = LabelColour(label->property(kColourProperty).toInt());
     QPalette palette = label->palette();
-    const QPalette inherited
-        = label->parentWidget() ? label->parentWidget()->palette() : QApplication::palette();
+    // The application's palette, not the parent's: when the desktop's palette
+    // changes, this may run before the parent has taken the new one.
+    const QPalette inherited = QApplication::palette(label);
     switch (colour) {
     case LabelColour::WindowText:
         palette.setColor(QPalette::WindowText, inherited.color(QPalette::WindowText));

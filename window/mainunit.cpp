@@ -1,5 +1,6 @@
 #include "window/mainunit.h"
 
+#include "about/aboutunit.h"
 #include "pages/circleandringpage.h"
 #include "pages/conepage.h"
 #include "pages/powerpage.h"
@@ -91,6 +92,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     // The client area has a fixed size; the window is that plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
+    AboutForm = new TAboutForm(this);
 }
 
 void TForm1::createMenu()
@@ -174,10 +176,10 @@ void TForm1::createPages()
     PageControl2 = new QTabWidget(TabSheet3);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     PageControl2->setGeometry(kPageControl2Geometry);
-    TabSheet4 = trianglePage = addPage<TrianglePage>(PageControl2, "TabSheet4", "Треугольник",
-                                                     &TForm1::TabSheet4Show);
-    TabSheet5 = trapezoidPage = addPage<TrapezoidPage>(PageControl2, "TabSheet5", "Трапеция",
-                                                       &TForm1::TabSheet5Show);
+    TabSheet4 = trianglePage
+        = addPage<TrianglePage>(PageControl2, "TabSheet4", "Треугольник", &TForm1::TabSheet4Show);
+    TabSheet5 = trapezoidPage
+        = addPage<TrapezoidPage>(PageControl2, "TabSheet5", "Трапеция", &TForm1::TabSheet5Show);
     TabSheet6 = triangleAndCirclePage = addPage<TriangleAndCirclePage>(
         PageControl2, "TabSheet6", "Треугольник и круг", &TForm1::TabSheet6Show);
     TabSheet9 = circleAndRingPage = addPage<CircleAndRingPage>(
@@ -342,12 +344,7 @@ void TForm1::pageCameIntoView(QWidget *page)
         pageCameIntoView(inner->currentWidget());
 }
 
-void TForm1::N2Click()
-{
-    showMessage(MessageKind::Plain,
-                QGuiApplication::applicationDisplayName() + u' '
-                    + QCoreApplication::applicationVersion());
-}
+void TForm1::N2Click() { AboutForm->showModallyOver(this); }
 
 void TForm1::N3Click()
 {

@@ -21,6 +21,7 @@ class ConePage;
 class PowerPage;
 class QuadraticEquationPage;
 class RomanNumeralsPage;
+class TAboutForm;
 class TrapezoidPage;
 class TriangleAndCirclePage;
 class TrianglePage;
@@ -83,6 +84,9 @@ public:
     TriangleAndCirclePage *triangleAndCirclePage;
     CircleAndRingPage *circleAndRingPage;
     ConePage *conePage;
+
+    // Made hidden right after the main window; "О программе" shows it.
+    TAboutForm *AboutForm;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

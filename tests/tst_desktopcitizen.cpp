@@ -1,0 +1,255 @@
+#include "guitest.h"
+
+#include "pages/quadraticequationpage.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyleFactory>
+
+#include <cmath>
+
+using namespace numerilo;
+
+namespace {
+double luminance(QRgb pixel)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel))
+        + 0.0722 * linear(qBlue(pixel));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast between the page's ground (its pixel at `ground`)
+// and any pixel of `area`, both read from one rendering of the page.
+double strongestContrast(QWidget *page, const QRect &area, QPoint ground)
+{
+    const QImage image = page->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRgb groundPixel = image.pixel(ground * ratio);
+    double strongest = 1.0;
+    const QRect pixels(area.topLeft() * ratio, area.size() * ratio);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            strongest = std::max(strongest, contrast(image.pixel(x, y), groundPixel));
+    }
+    return strongest;
+}
+
+QPalette darkPalette()
+{
+    // As a dark desktop theme hands it to Qt programs.
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x2a, 0x2e, 0x32));
+    palette.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+    palette.setColor(QPalette::Base, QColor(0x1b, 0x1e, 0x20));
+    palette.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+    palette.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+    palette.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+    palette.setColor(QPalette::Light, QColor(0x40, 0x46, 0x4c));
+    palette.setColor(QPalette::Midlight, QColor(0x36, 0x3b, 0x40));
+    palette.setColor(QPalette::Mid, QColor(0x25, 0x29, 0x2c));
+    palette.setColor(QPalette::Dark, QColor(0x1a, 0x1d, 0x1f));
+    return palette;
+}
+} // namespace
+
+// The program as a good desktop citizen: Qt's texts in Russian, legible in a
+// dark theme, sharp at twice the scale, usable by keyboard and screen reader.
+class DesktopCitizenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { m_window.open(); }
+    void cleanup();
+
+    void qtTextsAreRussian();
+    void picturesFollowThePixelRatio();
+    void captionsAndFormulasReadOnADarkPage_data();
+    void captionsAndFormulasReadOnADarkPage();
+    void lightPageKeepsTheExactColours();
+    void enterComputesWhatTheBoxFeeds();
+    void everyInputResultAndPictureIsNamed();
+    void resultLabelsCanBeCopied();
+
+private:
+    void solveOnce();
+
+    WindowFixture m_window;
+    QPalette m_lightPalette;
+};
+
+void DesktopCitizenTest::initTestCase()
+{
+    pinLocale(QLocale::Russian, QLocale::Russia);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    m_lightPalette = QApplication::palette();
+}
+
+void DesktopCitizenTest::cleanup()
+{
+    m_window.close();
+    QApplication::setPalette(m_lightPalette);
+}
+
+void DesktopCitizenTest::solveOnce()
+{
+    m_window.showPage(QStringLiteral("TabSheet1"));
+    m_window.click(QStringLiteral("CheckBox2"));
+    m_window.type(QStringLiteral("Edit1"), QStringLiteral("1"));
+    m_window.type(QStringLiteral("Edit2"), QStringLiteral("-3"));
+    m_window.type(QStringLiteral("Edit3"), QStringLiteral("2"));
+}
+
+void DesktopCitizenTest::qtTextsAreRussian()
+{
+    auto *box = m_window.control<QLineEdit>(QStringLiteral("Edit17"));
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << action->text().remove(u'&');
+    QVERIFY2(texts.filter(QStringLiteral("Копировать")).size() == 1, qPrintable(texts.join(u'|')));
+}
+
+// Run once as it is and once under QT_SCALE_FACTOR=2.
+void DesktopCitizenTest::picturesFollowThePixelRatio()
+{
+    QWidget *page = m_window.showPage(QStringLiteral("TabSheet1"));
+    auto *picture = m_window.control<QLabel>(QStringLiteral("Image15"));
+    const qreal ratio = page->devicePixelRatioF() > 1.0 ? 2.0 : 1.0;
+    QCOMPARE(picture->pixmap().devicePixelRatio(), ratio);
+    QCOMPARE(picture->pixmap().size(), QSize(105, 45) * ratio);
+}
+
+void DesktopCitizenTest::captionsAndFormulasReadOnADarkPage_data()
+{
+    QTest::addColumn<bool>("darkAtStart");
+    QTest::newRow("dark from the start") << true;
+    QTest::newRow("switched while running") << false;
+}
+
+void DesktopCitizenTest::captionsAndFormulasReadOnADarkPage()
+{
+    QFETCH(bool, darkAtStart);
+    if (darkAtStart) {
+        m_window.close();
+        QApplication::setPalette(darkPalette());
+        m_window.open();
+    }
+    QWidget *page = m_window.showPage(QStringLiteral("TabSheet1"));
+    m_window.click(QStringLiteral("CheckBox2")); // the captions turn red
+    if (!darkAtStart)
+        QApplication::setPalette(darkPalette());
+    const QPoint ground(600, 300); // an empty spot of the page
+    for (const char *name : {"Image13", "Image15", "Label1", "Label22", "Label123", "Label124"}) {
+        auto *control = m_window.control(QString::fromLatin1(name));
+        QVERIFY2(strongestContrast(page, control->geometry(), ground) >= 4.5, name);
+    }
+    QVERIFY(strongestContrast(m_window.form.get(), m_window.form->Panel1->geometry(),
+                              m_window.form->Panel1->geometry().topLeft() + QPoint(4, 4))
+            >= 4.5);
+}
+
+void DesktopCitizenTest::lightPageKeepsTheExactColours()
+{
+    m_window.showPage(QStringLiteral("TabSheet1"));
+    m_window.click(QStringLiteral("CheckBox2"));
+    QCOMPARE(m_window.control(QStringLiteral("Label123"))->palette().color(QPalette::WindowText),
+             QColor(255, 0, 0));
+    QCOMPARE(m_window.control(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
+             QColor(0, 0, 255));
+    const QImage picture
+        = m_window.control<QLabel>(QStringLiteral("Image13"))->pixmap().toImage();
+    int black = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            black += picture.pixel(x, y) == qRgba(0, 0, 0, 255);
+    }
+    QVERIFY(black > 20);
+}
+
+void DesktopCitizenTest::enterComputesWhatTheBoxFeeds()
+{
+    solveOnce();
+    QTest::keyClick(m_window.control(QStringLiteral("Edit2")), Qt::Key_Return);
+    QCOMPARE(m_window.text(QStringLiteral("Label20")), QStringLiteral("x1=(--3+1)/2*1=2"));
+
+    // A disarmed page computes nothing on Enter.
+    m_window.click(QStringLiteral("CheckBox2"));
+    m_window.control<QLabel>(QStringLiteral("Label20"))->clear();
+    QTest::keyClick(m_window.control(QStringLiteral("Edit17")), Qt::Key_Enter);
+    QCOMPARE(m_window.recorder->texts(MessageKind::Plain),
+             QStringList{QStringLiteral("Не введено значение")});
+    QVERIFY(m_window.text(QStringLiteral("Label20")).isEmpty());
+}
+
+void DesktopCitizenTest::everyInputResultAndPictureIsNamed()
+{
+    QStringList unnamed;
+    const auto walk = [&unnamed](auto &self, QAccessibleInterface *node) -> void {
+        if (!node)
+            return;
+        const QAccessible::Role role = node->role();
+        const bool mustBeNamed = role == QAccessible::EditableText
+            || role == QAccessible::CheckBox || role == QAccessible::Graphic
+            || role == QAccessible::StaticText || role == QAccessible::RadioButton
+            || role == QAccessible::Button;
+        if (mustBeNamed && node->text(QAccessible::Name).trimmed().isEmpty()) {
+            QObject *object = node->object();
+            const bool isResultLabel = object && object->property("textInteractionFlags").toInt()
+                    & Qt::TextSelectableByMouse;
+            // An empty caption names nothing, unless a result is to go there.
+            if (role != QAccessible::StaticText || isResultLabel)
+                unnamed << (object ? object->objectName() : QStringLiteral("?"));
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            self(self, node->child(i));
+    };
+    walk(walk, QAccessible::queryAccessibleInterface(m_window.form.get()));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
+
+    auto *box = QAccessible::queryAccessibleInterface(m_window.control(QStringLiteral("Edit1")));
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Коэффициент a"));
+    auto *check
+        = QAccessible::queryAccessibleInterface(m_window.control(QStringLiteral("CheckBox2")));
+    QCOMPARE(check->text(QAccessible::Name),
+             QStringLiteral("Включить ввод: квадратное уравнение"));
+}
+
+void DesktopCitizenTest::resultLabelsCanBeCopied()
+{
+    solveOnce();
+    m_window.click(QStringLiteral("SpeedButton2"));
+    auto *root = m_window.control<QLabel>(QStringLiteral("Label20"));
+    QTest::mouseClick(root, Qt::LeftButton);
+    QTest::keyClick(root, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(root, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x1=(--3+1)/2*1=2"));
+    QVERIFY(root->hasSelectedText());
+}
+
+int main(int argc, char *argv[])
+{
+    // Qt reads the system locale once, when the application starts.
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    qputenv("LANG", "ru_RU.UTF-8");
+    QApplication app(argc, argv);
+    DesktopCitizenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktopcitizen.moc"

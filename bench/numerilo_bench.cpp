@@ -1,12 +1,16 @@
-// Start-up, number-handling and Roman numeral costs, each next to a reference
-// measured in the same run, printed as ratios. Run on the offscreen platform:
+// Start-up, number-handling, formula and Roman numeral costs, each next to a
+// reference measured in the same run, printed as ratios. Run on the offscreen
+// platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/numerilo_bench
 
-#include "window/mainunit.h"
+#include "core/extended.h"
 #include "core/numberreading.h"
 #include "core/resultformatting.h"
+#include "formulas/power.h"
+#include "formulas/quadratic.h"
 #include "formulas/roman.h"
 #include "pages/romannumeralspage.h"
+#include "window/mainunit.h"
 #include "window/startup.h"
 
 #include <QApplication>
@@ -16,23 +20,50 @@
 #include <QTest>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
 namespace {
+using numerilo::RomanNumeralsPage;
+using numerilo::TForm1;
+
+template<typename Function> double microseconds(Function &&function)
+{
+    QElapsedTimer clock;
+    clock.start();
+    function();
+    return clock.nsecsElapsed() / 1000.0;
+}
+
+double median(std::vector<double> samples)
+{
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    return samples[samples.size() / 2];
+}
 
 template<typename Function> double medianMicroseconds(int rounds, Function &&function)
 {
     std::vector<double> samples;
+    for (int i = 0; i < rounds; ++i)
+        samples.push_back(microseconds(function));
+    return median(samples);
+}
+
+// Two measurements taken in turns, so that a busy machine slows both alike.
+template<typename First, typename Second>
+std::pair<double, double> medianMicrosecondsInTurns(int rounds, First &&first, Second &&second)
+{
+    std::vector<double> firstSamples;
+    std::vector<double> secondSamples;
     for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        function();
-        samples.push_back(clock.nsecsElapsed() / 1000.0);
+        firstSamples.push_back(microseconds(first));
+        secondSamples.push_back(microseconds(second));
     }
-    std::nth_element(samples.begin(), samples.begin() + rounds / 2, samples.end());
-    return samples[rounds / 2];
+    return {median(firstSamples), median(secondSamples)};
 }
 
 void firstShowOfTheMainWindow()
@@ -85,13 +116,13 @@ void readingAndFormatting()
 
     constexpr int kRepeats = 20000;
     std::size_t sink = 0;
-    const double numerilo = medianMicroseconds(9, [&] {
+    const auto ours = [&] {
         for (int r = 0; r < kRepeats; ++r) {
             for (const QString &text : texts)
                 sink += numerilo::formatResult(numerilo::readInput(text, u','), u',').size();
         }
-    });
-    const double reference = medianMicroseconds(9, [&] {
+    };
+    const auto plain = [&] {
         char buffer[64];
         for (int r = 0; r < kRepeats; ++r) {
             for (const std::string &text : referenceTexts) {
@@ -103,11 +134,119 @@ void readingAndFormatting()
                     - buffer;
             }
         }
-    });
+    };
+    const auto [numerilo, reference] = medianMicrosecondsInTurns(15, ours, plain);
     const double count = double(kRepeats) * texts.size();
     std::printf("reading + formatting:        %8.1f ns per number\n", numerilo * 1000 / count);
     std::printf("from_chars + to_chars:       %8.1f ns per number\n", reference * 1000 / count);
     std::printf("ratio: %.2f   (checksum %zu)\n", numerilo / reference, sink);
+}
+
+// The arithmetic in extended precision as it was before binary128, kept here
+// only as the reference of the cost.
+namespace extendedonly {
+using numerilo::Extended;
+
+double PowerOf(double x, double y)
+{
+    if (y == 0.0)
+        return 1.0;
+    if (x == 0.0 && y > 0.0)
+        return 0.0;
+    if (std::trunc(y) == y && std::fabs(y) <= 2147483647.0) {
+        auto exponent = static_cast<std::uint32_t>(std::fabs(y));
+        Extended product = 1.0L;
+        Extended power = x;
+        while (exponent != 0) {
+            if (exponent & 1U)
+                product = product * power;
+            exponent >>= 1;
+            if (exponent != 0)
+                power = power * power;
+        }
+        return numerilo::holdAsDouble(y < 0.0 ? Extended(1.0L) / product : product);
+    }
+    return numerilo::holdAsDouble(numerilo::exp(Extended(y) * numerilo::ln(Extended(x))));
+}
+
+void solveQuadratic(double a, double b, double c, double results[3])
+{
+    const double d = numerilo::holdAsDouble(Extended(b) * b - (Extended(4.0L) * a) * c);
+    const Extended root = numerilo::sqrt(Extended(d));
+    const Extended divisor = Extended(2.0L) * a;
+    results[0] = d;
+    results[1] = numerilo::holdAsDouble((-Extended(b) + root) / divisor);
+    results[2] = numerilo::holdAsDouble((-Extended(b) - root) / divisor);
+}
+} // namespace extendedonly
+
+// PowerOf and a quadratic run's arithmetic (D and both roots) against the
+// same steps in extended precision alone.
+void formulaCosts()
+{
+    const double powers[][2] = {{2, 10},
+                                {1.0000001, 2000000000},
+                                {0.999999999, 2147483647},
+                                {-1.5, 7},
+                                {0.7, -13},
+                                {1.01, 100},
+                                {2, 0.5},
+                                {10, -0.5},
+                                {1.0000001, 7000000000.5},
+                                {3.7, 12.25}};
+    const double equations[][3] = {
+        {1, -3, 2}, {1, 10000, 0.0001}, {1, 1e8, 1},       {1, -20.406, 104.10120899999895898791},
+        {2, 0, -8}, {3, 5, -7},         {0.5, 1e-5, -1e5}, {1e-3, 7, 2}};
+    constexpr int kRepeats = 2000;
+    // Every bit of every result goes into the checksum, so none is skipped.
+    std::uint64_t sink = 0;
+    const auto keep = [&sink](double value) {
+        sink += std::bit_cast<std::uint64_t>(value);
+    };
+    const auto powersBy = [&](auto power) {
+        return [&, power] {
+            for (int r = 0; r < kRepeats; ++r) {
+                for (const auto &xy : powers)
+                    keep(power(xy[0], xy[1]));
+            }
+        };
+    };
+    const auto [powerNow, powerBefore] = medianMicrosecondsInTurns(9, powersBy(numerilo::PowerOf),
+                                                                   powersBy(extendedonly::PowerOf));
+    const auto equationsBy = [&](auto solve) {
+        return [&, solve] {
+            double results[3];
+            for (int r = 0; r < kRepeats; ++r) {
+                for (const auto &abc : equations) {
+                    solve(abc[0], abc[1], abc[2], results);
+                    keep(results[0]);
+                    keep(results[1]);
+                    keep(results[2]);
+                }
+            }
+        };
+    };
+    const auto solveNow = [](double a, double b, double c, double *results) {
+        results[0] = numerilo::Discriminant(a, b, c);
+        const numerilo::QuadraticRoots roots = numerilo::RealRoots(a, b, c, results[0]);
+        results[1] = roots.x1;
+        results[2] = roots.x2;
+    };
+    const auto [quadraticNow, quadraticBefore] = medianMicrosecondsInTurns(
+        9, equationsBy(solveNow), equationsBy(extendedonly::solveQuadratic));
+    const double powerCount = double(kRepeats) * std::size(powers);
+    const double equationCount = double(kRepeats) * std::size(equations);
+    std::printf("\nPowerOf, binary128:                %8.1f ns per call\n",
+                powerNow * 1000 / powerCount);
+    std::printf("PowerOf, extended only:            %8.1f ns per call\n",
+                powerBefore * 1000 / powerCount);
+    std::printf("ratio: %.2f\n", powerNow / powerBefore);
+    std::printf("quadratic run arithmetic, now:     %8.1f ns per equation\n",
+                quadraticNow * 1000 / equationCount);
+    std::printf("quadratic run, extended only:      %8.1f ns per equation\n",
+                quadraticBefore * 1000 / equationCount);
+    std::printf("ratio: %.2f   (checksum %llx)\n", quadraticNow / quadraticBefore,
+                static_cast<unsigned long long>(sink));
 }
 
 // The Roman page refuses numbers whose numerals would not stay quick to show
@@ -159,9 +298,10 @@ void romanNumeralsShown()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    setUpApplication();
+    numerilo::setUpApplication();
     firstShowOfTheMainWindow();
     readingAndFormatting();
+    formulaCosts();
     romanNumeralsShown();
     return 0;
 }

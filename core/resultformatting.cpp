@@ -2,6 +2,8 @@
 
 #include "core/extended.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 
@@ -9,139 +11,185 @@ namespace numerilo {
 
 namespace {
 
-// The magnitude as 18 significant digits, correctly rounded to nearest with
-// ties to even, and the decimal exponent of the first digit. std::to_chars
-// never looks at the C library's locale; the separator is ours to insert.
+// Decimal digits of a magnitude and the decimal exponent of the first one.
+// std::to_chars never looks at the C library's locale; the separator is ours
+// to insert.
 struct DecimalDigits
 {
-    QString digits;
+    char digits[20];
+    int count;
     int exponent;
 };
 
-DecimalDigits eighteenDigits(long double magnitude)
+// Reads to_chars' scientific form "d.ddde±x" (or "de±x").
+DecimalDigits fromScientific(const char *text, const char *end)
 {
-    constexpr int kDigitsAfterFirst = 17;
-    char buffer[64];
-    // Nearly every result is a double, whose digits come much faster.
-    const auto asDouble = static_cast<double>(magnitude);
-    const std::to_chars_result written = asDouble == magnitude
-        ? std::to_chars(buffer, buffer + sizeof buffer, asDouble, std::chars_format::scientific,
-                        kDigitsAfterFirst)
-        : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                        kDigitsAfterFirst);
-    // buffer holds "d.ddddddddddddddddde±x".
-    const char *exponentMark = buffer + 2 + kDigitsAfterFirst;
-    DecimalDigits result;
-    result.digits.resize(1 + kDigitsAfterFirst);
-    QChar *digit = result.digits.data();
-    *digit++ = QLatin1Char(buffer[0]);
-    for (const char *p = buffer + 2; p != exponentMark; ++p)
-        *digit++ = QLatin1Char(*p);
-    const char *exponentStart = exponentMark + 1;
-    if (*exponentStart == '+')
-        ++exponentStart;
-    std::from_chars(exponentStart, written.ptr, result.exponent);
+    DecimalDigits result {{}, 0, 0};
+    const char *p = text;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            result.digits[result.count++] = *p;
+    }
+    ++p;
+    if (*p == '+')
+        ++p;
+    std::from_chars(p, end, result.exponent);
     return result;
 }
 
-// Keeps the first `kept` digits, rounding half up on the first dropped digit.
-// Returns true when the rounding carried into a new leading digit.
-bool roundHalfUp(QString &digits, int kept)
+// The magnitude as 18 significant digits, correctly rounded to nearest with
+// ties to even.
+DecimalDigits eighteenDigits(long double magnitude)
 {
-    if (kept >= digits.size())
-        return false;
-    const bool up = digits[kept] >= u'5';
-    digits.truncate(kept);
-    if (!up)
-        return false;
-    for (int i = kept - 1; i >= 0; --i) {
-        if (digits[i] != u'9') {
-            digits[i] = QChar(digits[i].unicode() + 1);
-            return false;
-        }
-        digits[i] = u'0';
-    }
-    digits.prepend(u'1');
-    return true;
+    constexpr int kDigitsAfterFirst = 17;
+    char buffer[48];
+    // Nearly every result is a double, whose digits come much faster.
+    const auto asDouble = static_cast<double>(magnitude);
+    const char *end = asDouble == magnitude
+        ? std::to_chars(buffer, buffer + sizeof buffer, asDouble, std::chars_format::scientific,
+                        kDigitsAfterFirst)
+              .ptr
+        : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                        kDigitsAfterFirst)
+              .ptr;
+    return fromScientific(buffer, end);
 }
 
-QChar digitAt(const QString &digits, int index)
+// Keeps the first `kept` digits, rounding half up on the first dropped digit;
+// a carry out of the first digit makes a new leading 1 and raises the exponent.
+void roundHalfUp(DecimalDigits &number, int kept)
 {
-    return index >= 0 && index < digits.size() ? digits[index] : u'0';
+    if (kept >= number.count)
+        return;
+    const bool up = number.digits[kept] >= '5';
+    number.count = std::max(kept, 0);
+    if (!up)
+        return;
+    for (int i = number.count - 1; i >= 0; --i) {
+        if (number.digits[i] != '9') {
+            ++number.digits[i];
+            return;
+        }
+        number.digits[i] = '0';
+    }
+    // Every kept digit was a 9 (or none was kept): the number becomes 10^k.
+    number.digits[0] = '1';
+    number.count = std::max(number.count, 1);
+    ++number.exponent;
+}
+
+// Up to 15 significant digits, trailing zeros dropped: the 18-digit rounding,
+// then 15 with a 5 rounding up.
+DecimalDigits fifteenDigits(long double magnitude)
+{
+    constexpr int kShown = 15;
+    DecimalDigits number;
+    const auto asDouble = static_cast<double>(magnitude);
+    if (asDouble == magnitude && asDouble >= DBL_MIN) {
+        // A normal double lies within half an ulp, 2^-53 of itself, of its
+        // shortest round-trip digits: within 0.12 units of the 15th digit.
+        // Where those digits (17 at most) end clear of a rounding boundary of
+        // 15 digits, they round as the 18 digits would.
+        char buffer[32];
+        const char *end
+            = std::to_chars(buffer, buffer + sizeof buffer, asDouble, std::chars_format::scientific)
+                  .ptr;
+        number = fromScientific(buffer, end);
+        if (number.count <= kShown)
+            return number;
+        const int tail = (number.digits[kShown] - '0') * 10
+            + (number.count > kShown + 1 ? number.digits[kShown + 1] - '0' : 0);
+        if (tail >= 38 && tail <= 62)
+            number = eighteenDigits(magnitude);
+    } else {
+        number = eighteenDigits(magnitude);
+    }
+    roundHalfUp(number, kShown);
+    while (number.count > 1 && number.digits[number.count - 1] == '0')
+        --number.count;
+    return number;
 }
 
 } // namespace
 
 QString formatResult(long double value, QChar decimalSeparator)
 {
-    Extended::checked(value); // NaN or infinity never becomes text
+    if (!std::isfinite(value))
+        Extended::checked(value); // NaN or infinity never becomes text: its error
     if (value == 0.0L)
         return QStringLiteral("0");
 
-    auto [digits, exponent] = eighteenDigits(std::fabs(value));
-    if (roundHalfUp(digits, 15)) {
-        digits.truncate(15);
-        ++exponent;
-    }
-    while (digits.endsWith(u'0'))
-        digits.chop(1);
+    const DecimalDigits number = fifteenDigits(std::fabs(value));
+    const int k = number.exponent + 1; // value = 0.d1d2... * 10^k
+    const auto digit = [&](int i) {
+        return QChar(i < number.count ? number.digits[i] : '0');
+    };
 
-    const int k = exponent + 1; // value = 0.d1d2... * 10^k
-    QString text;
-    text.reserve(24);
+    QChar text[32];
+    int length = 0;
     if (std::signbit(value))
-        text += u'-';
+        text[length++] = u'-';
     if (k > 15 || k < -3) {
-        text += digits[0];
-        if (digits.size() > 1) {
-            text += decimalSeparator;
-            text += QStringView(digits).mid(1);
+        text[length++] = digit(0);
+        if (number.count > 1) {
+            text[length++] = decimalSeparator;
+            for (int i = 1; i < number.count; ++i)
+                text[length++] = digit(i);
         }
-        text += u'E';
+        text[length++] = u'E';
         if (k - 1 < 0)
-            text += u'-';
-        text += QString::number(std::abs(k - 1));
+            text[length++] = u'-';
+        char exponent[8];
+        const char *end = std::to_chars(exponent, exponent + sizeof exponent, std::abs(k - 1)).ptr;
+        for (const char *p = exponent; p != end; ++p)
+            text[length++] = QChar(*p);
     } else if (k <= 0) {
-        text += u'0';
-        text += decimalSeparator;
-        text += QString(-k, u'0');
-        text += digits;
+        text[length++] = u'0';
+        text[length++] = decimalSeparator;
+        for (int i = 0; i < -k; ++i)
+            text[length++] = u'0';
+        for (int i = 0; i < number.count; ++i)
+            text[length++] = digit(i);
     } else {
         for (int i = 0; i < k; ++i)
-            text += digitAt(digits, i);
-        if (digits.size() > k) {
-            text += decimalSeparator;
-            text += QStringView(digits).mid(k);
+            text[length++] = digit(i);
+        if (number.count > k) {
+            text[length++] = decimalSeparator;
+            for (int i = k; i < number.count; ++i)
+                text[length++] = digit(i);
         }
     }
-    return text;
+    return QString(text, length);
 }
 
 QString formatFixed4(long double value)
 {
     constexpr int kDecimals = 4;
     Extended::checked(value);
-    QString text = value < 0.0L ? QStringLiteral("-") : QString();
     if (value == 0.0L)
         return QStringLiteral("0.0000");
 
-    auto [digits, exponent] = eighteenDigits(std::fabs(value));
-    int k = exponent + 1; // digits before the point
-    if (k + kDecimals < 0) {
-        digits.clear();
-    } else if (roundHalfUp(digits, k + kDecimals)) {
-        ++k;
-    }
+    DecimalDigits number = eighteenDigits(std::fabs(value));
+    const int kept = number.exponent + 1 + kDecimals; // digits up to the fourth decimal
+    if (kept < 0)
+        number.count = 0;
+    else
+        roundHalfUp(number, kept);
+    const int k = number.exponent + 1; // digits before the point
+    const auto digit = [&](int i) {
+        return i >= 0 && i < number.count ? QLatin1Char(number.digits[i]) : QLatin1Char('0');
+    };
 
+    QString text = value < 0.0L ? QStringLiteral("-") : QString();
     if (k <= 0) {
         text += u'0';
     } else {
         for (int i = 0; i < k; ++i)
-            text += digitAt(digits, i);
+            text += digit(i);
     }
     text += u'.';
     for (int i = k; i < k + kDecimals; ++i)
-        text += digitAt(digits, i);
+        text += digit(i);
     return text;
 }
 

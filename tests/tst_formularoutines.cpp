@@ -1,6 +1,9 @@
 #include "core/calcerror.h"
+#include "core/resultformatting.h"
 #include "formulas/power.h"
+#include "formulas/quadratic.h"
 #include "formulas/roman.h"
+#include "formulas/trigonometry.h"
 
 #include "literals.h"
 
@@ -34,6 +37,10 @@ class FormulaRoutinesTest : public QObject
 private slots:
     void powerFollowsItsRulesInOrder_data();
     void powerFollowsItsRulesInOrder();
+    void quadraticShowsEveryDigit_data();
+    void quadraticShowsEveryDigit();
+    void trigonometryIsExactAtQuarterTurns_data();
+    void trigonometryIsExactAtQuarterTurns();
     void romanNumeralsWalkTheTableGreedily_data();
     void romanNumeralsWalkTheTableGreedily();
     void romanNumeralsGrowByOneMPerThousand();
@@ -70,6 +77,11 @@ void FormulaRoutinesTest::powerFollowsItsRulesInOrder_data()
     QTest::newRow("1.01^100") << "1.01" << "100" << "2.7048138294215285";
     QTest::newRow("2.9^23") << "2.9" << "23" << "43167207177.494125";
     QTest::newRow("1^-2147483647") << "1" << "-2147483647" << "1";
+    // Long products keep every digit: binary128, not one bit lost per squaring.
+    QTest::newRow("1.0000001^2000000000") << "1.0000001" << "2000000000"
+                                          << "7.2259023525474902e+86";
+    QTest::newRow("0.999999999^2147483647") << "0.999999999" << "2147483647"
+                                            << "0.11677764910072466";
     QTest::newRow("0^-1") << "0" << "-1" << kDivision;
     QTest::newRow("0^-2147483647") << "0" << "-2147483647" << kDivision;
     QTest::newRow("10^309") << "10" << "309" << kOverflow;
@@ -80,6 +92,9 @@ void FormulaRoutinesTest::powerFollowsItsRulesInOrder_data()
     QTest::newRow("1e300^-16") << "1e300" << "-16" << "0";
     QTest::newRow("1e300^-17") << "1e300" << "-17" << kOverflow;
     QTest::newRow("10^-5000") << "10" << "-5000" << kOverflow;
+    // The power with |y| underflows, but the true result overflows.
+    QTest::newRow("0.5^-20000") << "0.5" << "-20000" << kOverflow;
+    QTest::newRow("2^-16446") << "2" << "-16446" << kOverflow;
 
     // Everything else through the logarithm.
     QTest::newRow("2^0.5") << "2" << "0.5" << "1.4142135623730951";
@@ -105,6 +120,110 @@ void FormulaRoutinesTest::powerFollowsItsRulesInOrder()
     const double base = double(exactly(x));
     const double exponent = double(exactly(y));
     QCOMPARE(outcomeOf([&] { return PowerOf(base, exponent); }), outcome);
+}
+
+void FormulaRoutinesTest::quadraticShowsEveryDigit_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<QString>("discriminant"); // shown with a comma
+    QTest::addColumn<QString>("roots"); // "x1; x2", or the error they end with
+
+    QTest::newRow("2 and 1") << "1" << "-3" << "2" << "1" << "2; 1";
+    QTest::newRow("double root") << "1" << "2" << "1" << "0" << "-1; -1";
+    QTest::newRow("b = 0, divided by 2a") << "2" << "0" << "-8" << "64" << "2; -2";
+    QTest::newRow("c = 0") << "1" << "2" << "0" << "4" << "0; -2";
+    // -b + sqrt D cancels; the small root comes from x1 * x2 = c/a.
+    QTest::newRow("b = 10000, c = 0.0001") << "1" << "10000" << "0.0001" << "99999999,9996"
+                                           << "-1,000000000001E-8; -9999,99999999";
+    QTest::newRow("b = 1E8, c = 1") << "1" << "1e8" << "1" << "1E16" << "-1E-8; -100000000";
+    QTest::newRow("b = -1E8, c = 1") << "1" << "-1e8" << "1" << "1E16" << "100000000; 1E-8";
+    QTest::newRow("b*b hides 4ac") << "1" << "99999999999999999999" << "2" << "1E40"
+                                   << "-2E-20; -1E20";
+    // b*b and 4ac nearly cancel: D exact before it is rounded.
+    QTest::newRow("near a double root")
+        << "1" << "-20.406" << "104.10120899999895898791" << "4,11198038818839E-12"
+        << "10,2030010139009; 10,2029989860991";
+    // a = 0: x1's division decides between the two errors.
+    QTest::newRow("a = 0, b = 0") << "0" << "0" << "5" << "0" << kInvalid;
+    QTest::newRow("a = 0, b a positive whole number") << "0" << "3" << "1" << "9" << kInvalid;
+    QTest::newRow("a = 0, b = -2") << "0" << "-2" << "1" << "4" << kDivision;
+    QTest::newRow("a = 0, b = 0.1") << "0" << "0.1" << "1" << "0,01" << kDivision;
+    QTest::newRow("a root beyond the double range")
+        << "1e-300" << "-1e10" << "1" << "1E20" << kOverflow;
+}
+
+void FormulaRoutinesTest::quadraticShowsEveryDigit()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    QFETCH(QString, discriminant);
+    QFETCH(QString, roots);
+    const double a_ = double(exactly(a));
+    const double b_ = double(exactly(b));
+    const double c_ = double(exactly(c));
+    const double d = Discriminant(a_, b_, c_);
+    QCOMPARE(formatResult(d, u','), discriminant);
+    QString shownRoots;
+    try {
+        const QuadraticRoots x = RealRoots(a_, b_, c_, d);
+        shownRoots = formatResult(x.x1, u',') + QStringLiteral("; ") + formatResult(x.x2, u',');
+    } catch (const CalcError &error) {
+        shownRoots = error.message();
+    }
+    QCOMPARE(shownRoots, roots);
+}
+
+void FormulaRoutinesTest::trigonometryIsExactAtQuarterTurns_data()
+{
+    QTest::addColumn<TrigFunction>("function");
+    QTest::addColumn<int>("degrees");
+    QTest::addColumn<QString>("outcome"); // the fixed text, or the error
+
+    const auto sine = TrigFunction::Sine;
+    const auto cosine = TrigFunction::Cosine;
+    const auto tangent = TrigFunction::Tangent;
+    const auto cotangent = TrigFunction::Cotangent;
+    QTest::newRow("sin 90") << sine << 90 << "1.0000";
+    QTest::newRow("sin 180, not -0") << sine << 180 << "0.0000";
+    QTest::newRow("sin 270") << sine << 270 << "-1.0000";
+    QTest::newRow("sin -180") << sine << -180 << "0.0000";
+    QTest::newRow("sin -90") << sine << -90 << "-1.0000";
+    QTest::newRow("cos 90, not -0") << cosine << 90 << "0.0000";
+    QTest::newRow("cos 180") << cosine << 180 << "-1.0000";
+    QTest::newRow("cos 2147483610") << cosine << 2147483610 << "0.0000";
+    QTest::newRow("tg 90") << tangent << 90 << kDivision;
+    QTest::newRow("tg -90") << tangent << -90 << kDivision;
+    QTest::newRow("tg 270") << tangent << 270 << kDivision;
+    QTest::newRow("tg 2147483610") << tangent << 2147483610 << kDivision;
+    QTest::newRow("tg 180, not -0") << tangent << 180 << "0.0000";
+    QTest::newRow("tg -360") << tangent << -360 << "0.0000";
+    QTest::newRow("ctg 0") << cotangent << 0 << kDivision;
+    QTest::newRow("ctg 180") << cotangent << 180 << kDivision;
+    QTest::newRow("ctg -180") << cotangent << -180 << kDivision;
+    QTest::newRow("ctg 90") << cotangent << 90 << "0.0000";
+    QTest::newRow("ctg 270, not -0") << cotangent << 270 << "0.0000";
+    // Other angles keep their computation.
+    QTest::newRow("sin 30") << sine << 30 << "0.5000";
+    QTest::newRow("tg 60") << tangent << 60 << "1.7321";
+    QTest::newRow("tg 89") << tangent << 89 << "57.2900";
+    QTest::newRow("ctg 179") << cotangent << 179 << "-57.2900";
+}
+
+void FormulaRoutinesTest::trigonometryIsExactAtQuarterTurns()
+{
+    QFETCH(TrigFunction, function);
+    QFETCH(int, degrees);
+    QFETCH(QString, outcome);
+    QString shown;
+    try {
+        shown = formatFixed4(TrigValue(function, degrees));
+    } catch (const CalcError &error) {
+        shown = error.message();
+    }
+    QCOMPARE(shown, outcome);
 }
 
 void FormulaRoutinesTest::romanNumeralsWalkTheTableGreedily_data()

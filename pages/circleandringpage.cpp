@@ -11,27 +11,14 @@
 
 namespace numerilo {
 
-namespace {
-
-// A bevel that draws only one vertical edge, beneath every control of the page.
-QFrame *addLineBevel(QWidget *page, const char *name, const QRect &geometry, Qt::Edge edge)
-{
-    auto *bevel = new QFrame(page);
-    bevel->setObjectName(QString::fromLatin1(name));
-    bevel->setGeometry(geometry);
-    bevel->setStyleSheet(
-        QStringLiteral("QFrame { border: none; border-%1: 2px groove palette(mid); }")
-            .arg(edge == Qt::LeftEdge ? u"left" : u"right"));
-    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return bevel;
-}
-
-} // namespace
-
 CircleAndRingPage::CircleAndRingPage(QWidget *parent) : QWidget(parent)
 {
     QWidget *page = this;
-    Bevel3 = addLineBevel(page, "Bevel3", {320, 0, 352, 327}, Qt::LeftEdge);
+    // Only the bevel's left edge shows: the line between the halves.
+    Bevel3 = new QFrame(page);
+    Bevel3->setObjectName(QStringLiteral("Bevel3"));
+    Bevel3->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    Bevel3->setGeometry(320, 0, 2, 327);
 
     Label149 = addLabel(page, "Label149", QStringLiteral("Круг"), {120, 8}, LabelColour::Blue);
     Label133 = addLabel(page, "Label133", QStringLiteral("Площадь"), {8, 24});

@@ -11,27 +11,14 @@
 
 namespace numerilo {
 
-namespace {
-
-// A bevel that draws only one vertical edge, beneath every control of the page.
-QFrame *addLineBevel(QWidget *page, const char *name, const QRect &geometry, Qt::Edge edge)
-{
-    auto *bevel = new QFrame(page);
-    bevel->setObjectName(QString::fromLatin1(name));
-    bevel->setGeometry(geometry);
-    bevel->setStyleSheet(
-        QStringLiteral("QFrame { border: none; border-%1: 2px groove palette(mid); }")
-            .arg(edge == Qt::LeftEdge ? u"left" : u"right"));
-    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return bevel;
-}
-
-} // namespace
-
 ConePage::ConePage(QWidget *parent) : QWidget(parent)
 {
     QWidget *page = this;
-    Bevel4 = addLineBevel(page, "Bevel4", {0, 0, 185, 327}, Qt::RightEdge);
+    // Only one edge of each bevel shows: the lines between the columns.
+    Bevel4 = new QFrame(page);
+    Bevel4->setObjectName(QStringLiteral("Bevel4"));
+    Bevel4->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    Bevel4->setGeometry(183, 0, 2, 327);
     Label159 = addLabel(page, "Label159", QStringLiteral("Конус"), {64, 8}, LabelColour::Blue);
     Image26
         = addPicture(page, "Image26", QStringLiteral(":/formulas/cone-volume"), {56, 32, 66, 43},
@@ -78,7 +65,10 @@ ConePage::ConePage(QWidget *parent) : QWidget(parent)
     SpeedButton20
         = addButton(page, "SpeedButton20", QStringLiteral("Вычислить"), {208, 296, 193, 25});
 
-    Bevel5 = addLineBevel(page, "Bevel5", {440, 0, 232, 327}, Qt::LeftEdge);
+    Bevel5 = new QFrame(page);
+    Bevel5->setObjectName(QStringLiteral("Bevel5"));
+    Bevel5->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    Bevel5->setGeometry(440, 0, 2, 327);
     Label158 = addLabel(page, "Label158", QStringLiteral("Срезанный конус"), {488, 8},
                         LabelColour::Blue);
     Image29 = addPicture(page, "Image29", QStringLiteral(":/formulas/cone-truncated-volume"),

@@ -133,6 +133,16 @@ void DesktopCitizenTest::picturesFollowThePixelRatio()
     const qreal ratio = page->devicePixelRatioF() > 1.0 ? 2.0 : 1.0;
     QCOMPARE(picture->pixmap().devicePixelRatio(), ratio);
     QCOMPARE(picture->pixmap().size(), QSize(105, 45) * ratio);
+    // Drawn across the whole picture, not into a corner of it.
+    const QImage image = picture->pixmap().toImage();
+    int rightmostInk = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                rightmostInk = std::max(rightmostInk, x);
+        }
+    }
+    QVERIFY(rightmostInk > image.width() * 3 / 4);
 }
 
 void DesktopCitizenTest::captionsAndFormulasReadOnADarkPage_data()

@@ -149,8 +149,11 @@ private:
     void render()
     {
         const QString suffix = ratio() > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
-        const QImage ink(m_picture + suffix);
+        // Composed pixel for pixel; Qt would take an @2x file for half its size.
+        QImage ink(m_picture + suffix);
         QImage fill(m_picture + QStringLiteral("-fill") + suffix);
+        ink.setDevicePixelRatio(1.0);
+        fill.setDevicePixelRatio(1.0);
         QImage picture(ink.size(), QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);

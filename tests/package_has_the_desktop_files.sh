@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# usage: package_has_the_desktop_files.sh BUILD_DIR ICON_SIZE...
+# Builds the Debian package and checks that it holds the program, the desktop
+# entry, the AppStream record and every icon size, and that it depends on the
+# libraries the program links and on the Qt Russian catalogue.
+set -euo pipefail
+build=$1
+shift
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+debs=("$out"/numerilo_*.deb)
+deb=${debs[0]}
+app=org.numerilo.Numerilo
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+expect() {
+  grep -qx "$1" <<<"$contents" || fail "the package lacks $1"
+}
+expect ./usr/bin/numerilo
+expect "./usr/share/applications/$app.desktop"
+expect "./usr/share/metainfo/$app.metainfo.xml"
+for size in "$@"; do
+  expect "./usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libjpeg62-turbo qt6-translations-l10n; do
+  grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
+done

@@ -21,9 +21,10 @@ void setUpApplication()
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
 
+    // Every size is drawn on its own, so none has to be scaled.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/numerilo-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/numerilo-32.png"), QSize(32, 32));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/numerilo-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }
 

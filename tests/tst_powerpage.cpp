@@ -29,6 +29,7 @@ private slots:
     void tabsThroughAThenNThenTheResult();
     void raisesTypedNumbers_data();
     void raisesTypedNumbers();
+    void showsEveryDigitOfALongProduct();
     void failureKeepsThePreviousResult_data();
     void failureKeepsThePreviousResult();
     void firstRunShowsTheResultRowEvenWhenItFails();
@@ -199,6 +200,18 @@ void PowerPageTest::raisesTypedNumbers()
     QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
+void PowerPageTest::showsEveryDigitOfALongProduct()
+{
+    arm();
+    // Pasted, past the filter's decimal places. Squaring in extended precision
+    // would show 7,22590235279479E86.
+    m_page->Edit19->setText(QStringLiteral("1,0000001"));
+    m_page->Edit20->setText(QStringLiteral("2000000000"));
+    QTest::mouseClick(m_page->SpeedButton3, Qt::LeftButton);
+    QCOMPARE(m_page->Edit21->text(), QStringLiteral("7,22590235254749E86"));
+    QVERIFY(m_window.recorder->messages.isEmpty());
+}
+
 void PowerPageTest::failureKeepsThePreviousResult_data()
 {
     QTest::addColumn<QString>("base");
@@ -209,6 +222,8 @@ void PowerPageTest::failureKeepsThePreviousResult_data()
     QTest::newRow("0^-0,5") << "0" << "-0,5" << "Floating point division by zero.";
     QTest::newRow("-8^0,5") << "-8" << "0,5" << "Invalid floating point operation.";
     QTest::newRow("10^309") << "10" << "309" << "Floating point overflow.";
+    // The power with 20000 underflows, but 2^20000 is what overflows.
+    QTest::newRow("0,5^-20000") << "0,5" << "-20000" << "Floating point overflow.";
     QTest::newRow("A read before n") << "" << "" << "'' is not a valid floating point value.";
     QTest::newRow("empty n") << "2" << "" << "'' is not a valid floating point value.";
 }

@@ -34,9 +34,10 @@ private slots:
     void tabsFromCBackToAThenTheCheckBox();
     void solvesTypedEquations_data();
     void solvesTypedEquations();
+    void showsTheSmallRootWithEveryDigit();
     void negativeDiscriminantEmptiesTheRootLines();
-    void failureKeepsTheLinesNotYetWritten_data();
-    void failureKeepsTheLinesNotYetWritten();
+    void failureAfterTheDiscriminantEmptiesTheRootLines_data();
+    void failureAfterTheDiscriminantEmptiesTheRootLines();
     void refreshEmptiesOnlyTheCoefficients();
 
 private:
@@ -235,6 +236,22 @@ void QuadraticPageTest::solvesTypedEquations()
         QCOMPARE(line->size(), line->sizeHint()); // nothing cut off
 }
 
+void QuadraticPageTest::showsTheSmallRootWithEveryDigit()
+{
+    arm();
+    // Pasted: the true small root is -1,000000000001E-8, where -b + sqrt D
+    // would cancel from the 5th digit on.
+    m_page->Edit1->setText(QStringLiteral("1"));
+    m_page->Edit2->setText(QStringLiteral("10000"));
+    m_page->Edit3->setText(QStringLiteral("0,0001"));
+    QTest::mouseClick(m_page->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(resultLines(),
+             (QStringList{"D=10000*10000-4*1*0,0001=99999999,9996",
+                          "x1=(-10000+9999,99999998)/2*1=-1,000000000001E-8",
+                          "x2=(-10000-9999,99999998)/2*1=-9999,99999999"}));
+    QVERIFY(m_window.recorder->messages.isEmpty());
+}
+
 void QuadraticPageTest::negativeDiscriminantEmptiesTheRootLines()
 {
     arm();
@@ -249,13 +266,16 @@ void QuadraticPageTest::negativeDiscriminantEmptiesTheRootLines()
     QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
-void QuadraticPageTest::failureKeepsTheLinesNotYetWritten_data()
+void QuadraticPageTest::failureAfterTheDiscriminantEmptiesTheRootLines_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("c");
     QTest::addColumn<QString>("error");
-    QTest::addColumn<QString>("discriminantLine"); // empty: the line is kept
+    // Empty: the run failed before it, and every line is kept. Otherwise the
+    // root lines are emptied, for the roots of the equation before would pass
+    // for roots of this one.
+    QTest::addColumn<QString>("discriminantLine");
 
     QTest::newRow("a = 0, numerator zero") << "0" << "0" << "5"
                                            << "Invalid floating point operation."
@@ -276,7 +296,7 @@ void QuadraticPageTest::failureKeepsTheLinesNotYetWritten_data()
                                         << "D=-1e10*-1e10-4*1e-300*0=1E20";
 }
 
-void QuadraticPageTest::failureKeepsTheLinesNotYetWritten()
+void QuadraticPageTest::failureAfterTheDiscriminantEmptiesTheRootLines()
 {
     QFETCH(QString, a);
     QFETCH(QString, b);
@@ -295,7 +315,7 @@ void QuadraticPageTest::failureKeepsTheLinesNotYetWritten()
 
     QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList{error});
     if (!discriminantLine.isEmpty())
-        lines[0] = discriminantLine;
+        lines = QStringList{discriminantLine, QString(), QString()};
     QCOMPARE(resultLines(), lines);
 }
 

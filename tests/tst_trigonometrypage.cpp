@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 
 using namespace numerilo;
@@ -33,7 +32,6 @@ private slots:
     void tabsFromTheAngleToTheFunctionsToTheResult();
     void computesWithFourDecimals_data();
     void computesWithFourDecimals();
-    void tangentOfARightAngleIsHugeButShown();
     void failureKeepsThePreviousResult_data();
     void failureKeepsThePreviousResult();
     void withoutAFunctionOnlyAnEmptyAngleIsAnswered_data();
@@ -176,8 +174,11 @@ void TrigPageTest::computesWithFourDecimals_data()
     QTest::newRow("sin 390, a turn further") << "Sin" << "390" << "0.5000";
     QTest::newRow("sin 45") << "Sin" << "45" << "0.7071";
     QTest::newRow("sin 90") << "Sin" << "90" << "1.0000";
-    // pi/180 in extended precision leaves a tiny negative sine.
-    QTest::newRow("sin 180 keeps its sign") << "Sin" << "180" << "-0.0000";
+    // Whole multiples of 90 degrees are exact, never -0.0000.
+    QTest::newRow("sin 180 is an exact zero") << "Sin" << "180" << "0.0000";
+    QTest::newRow("cos 90 is an exact zero") << "Cos" << "90" << "0.0000";
+    QTest::newRow("cos 180") << "Cos" << "180" << "-1.0000";
+    QTest::newRow("ctg 90") << "Ctg" << "90" << "0.0000";
     QTest::newRow("cos 60") << "Cos" << "60" << "0.5000";
     QTest::newRow("cos 0") << "Cos" << "0" << "1.0000";
     QTest::newRow("tg 0") << "Tg" << "0" << "0.0000";
@@ -198,17 +199,6 @@ void TrigPageTest::computesWithFourDecimals()
     QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
-void TrigPageTest::tangentOfARightAngleIsHugeButShown()
-{
-    choose(QStringLiteral("Tg"));
-    compute(QStringLiteral("90"));
-    // The extended angle misses the pole by a hair (to either side): some 1e19
-    // to 1e20, written out in full and exact to eighteen digits only.
-    static const QRegularExpression shape(QStringLiteral("^-?[1-9][0-9]{17}0{2,3}\\.0000$"));
-    QVERIFY2(shape.match(m_result->text()).hasMatch(), qPrintable(m_result->text()));
-    QVERIFY(m_window.recorder->messages.isEmpty());
-}
-
 void TrigPageTest::failureKeepsThePreviousResult_data()
 {
     QTest::addColumn<QString>("function");
@@ -216,6 +206,10 @@ void TrigPageTest::failureKeepsThePreviousResult_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("ctg 0") << "Ctg" << "0" << "Floating point division by zero.";
+    // The poles are poles, not the huge values of a rounded angle.
+    QTest::newRow("tg 90") << "Tg" << "90" << "Floating point division by zero.";
+    QTest::newRow("tg -270") << "Tg" << "-270" << "Floating point division by zero.";
+    QTest::newRow("ctg 180") << "Ctg" << "180" << "Floating point division by zero.";
     // With a function chosen the empty angle fails before its hint is written.
     QTest::newRow("empty angle") << "Sin" << "" << "'' is not a valid integer value.";
     QTest::newRow("the filter lets a comma through") << "Cos" << "1,5"

@@ -256,7 +256,8 @@ void ConePageTest::tabsThroughRThenTheSlantHeightThenH()
 void ConePageTest::computesEachColumn_data()
 {
     QTest::addColumn<QString>("button");
-    // The boxes' texts, as "Edit27=3" pairs; the labels' texts likewise.
+    // The boxes' texts, as "Edit27=3" pairs (the others stay empty); the
+    // labels' texts likewise (the others keep their first captions).
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("written");
 
@@ -280,13 +281,13 @@ void ConePageTest::computesEachColumn_data()
     QTest::newRow("right cone, huge h")
         << "SpeedButton20" << QStringList {"Edit29=1E-300", "Edit30=1E300"}
         << QStringList {"Label180=V = 1,0471975511966E-300", "Label181=S = 3,14159265358979"};
-    QTest::newRow("truncated cone volume 1, 2, 3")
+    QTest::newRow("truncated cone volume 1, 2, 3, a empty")
         << "SpeedButton21" << QStringList {"Edit31=1", "Edit32=2", "Edit33=3"}
         << QStringList {"Label189=V = 21,9911485751286"};
     QTest::newRow("truncated cone volume, a cylinder")
         << "SpeedButton21" << QStringList {"Edit31=2", "Edit32=2", "Edit33=3"}
         << QStringList {"Label189=V = 37,6991118430775"};
-    QTest::newRow("truncated cone surface 2, 1, 2")
+    QTest::newRow("truncated cone surface 2, 1, 2, h empty")
         << "SpeedButton22" << QStringList {"Edit34=2", "Edit31=1", "Edit32=2"}
         << QStringList {"Label190=S = 18,8495559215388"};
     QTest::newRow("truncated cone surface, r = -R")
@@ -303,8 +304,12 @@ void ConePageTest::computesEachColumn()
         typeInto(m_window.control<QLineEdit>(input.section(u'=', 0, 0)), input.section(u'=', 1));
     m_window.click(button);
     QVERIFY(m_window.recorder->messages.isEmpty());
-    for (const QString &label : written)
-        QCOMPARE(m_window.text(label.section(u'=', 0, 0)), label.section(u'=', 1));
+    QStringList shown;
+    for (QLabel *result : results()) {
+        if (result->text() != u"V = " && result->text() != u"S = ")
+            shown << result->objectName() + u'=' + result->text();
+    }
+    QCOMPARE(shown, written);
     QCOMPARE(m_window.form->ProgressBar1->value(), 40);
 }
 

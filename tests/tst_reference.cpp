@@ -24,6 +24,10 @@ const QString kOverflow = QStringLiteral("Floating point overflow");
 
 constexpr int kRandomInputs = 100000;
 
+// Powers and trigonometric functions cost MPFR most; 128 bits still leave 75
+// beyond a double's.
+constexpr mpfr_prec_t kQuickReferenceBits = 128;
+
 QString literal(double value) { return QString::asprintf("%.17g", value); }
 
 // Reproducible random inputs over the whole double range.
@@ -144,12 +148,12 @@ void checkRoots(Tally &tally, double a, double b, double c)
 
 void checkPower(Tally &tally, double x, double y)
 {
-    Real exact;
+    Real exact(0.0, kQuickReferenceBits);
     mpfr_pow(exact, Real(x), Real(y), MPFR_RNDN);
     QString expected;
     if (std::trunc(y) == y && std::fabs(y) <= 2147483647.0) {
         // The power with |y| is formed first and must stay in the extended range.
-        Real positivePower;
+        Real positivePower(0.0, kQuickReferenceBits);
         mpfr_pow(positivePower, Real(std::fabs(x)), Real(std::fabs(y)), MPFR_RNDN);
         if (mpfr_cmp_ld(positivePower, LDBL_MAX) > 0)
             expected = kOverflow;
@@ -197,7 +201,7 @@ void checkTrig(TrigTally &tally, TrigFunction function, std::int32_t degrees)
             tally.failures << describe() + QStringLiteral(": ") + message;
         return;
     }
-    Real exact;
+    Real exact(0.0, kQuickReferenceBits);
     const Real angle{double(degrees)};
     switch (function) {
     case TrigFunction::Sine:

@@ -318,7 +318,11 @@ void AboutFormTest::acknowledgementsShowOneRowAndAScrollBar()
     QVERIFY(list->viewport()->height() >= 13);
     QVERIFY(list->viewport()->height() < 26);
     QVERIFY(list->verticalScrollBar()->isVisible());
-    QCOMPARE(m_form->focusWidget(), list);
+    // The list is the window's one stop for the keyboard: the button takes none.
+    QWidget *firstStop = m_form->nextInFocusChain();
+    while (firstStop != m_form && !(firstStop->focusPolicy() & Qt::TabFocus))
+        firstStop = firstStop->nextInFocusChain();
+    QCOMPARE(firstStop, list);
 }
 
 void AboutFormTest::okButtonIsFlatAndTakesNoFocus()

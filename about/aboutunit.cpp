@@ -3,6 +3,7 @@
 #include "about/jpegpicture.h"
 #include "about/shellopen.h"
 #include "widgets/messages.h"
+#include "widgets/pagecontrols.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -56,24 +57,25 @@ void setTextColour(QWidget *widget, QPalette::ColorRole role, const QColor &colo
     widget->setPalette(palette);
 }
 
-// Labels fit themselves to their caption unless given a fixed size; none
-// paints a background, so the picture shows around the letters.
-QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, QPoint at,
-                 const QColor &colour = QColor())
+// A label in its exact colour whatever the palette: the labels over the
+// picture, which is always light, and the green year, a colour the shared
+// page captions do not offer. Fitted to its caption unless given a fixed size;
+// it paints no background, so the picture shows around the letters.
+QLabel *addFixedColourLabel(QWidget *parent, const char *name, const QString &caption, QPoint at,
+                            const QColor &colour)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->move(at);
-    if (colour.isValid())
-        setTextColour(label, QPalette::WindowText, colour);
+    setTextColour(label, QPalette::WindowText, colour);
     label->adjustSize();
     return label;
 }
 
 QLabel *addProductTitle(QWidget *parent, const char *name, const QRect &geometry)
 {
-    QLabel *title
-        = addLabel(parent, name, QStringLiteral("Numerilo v1.0"), geometry.topLeft(), kRed);
+    QLabel *title = addFixedColourLabel(parent, name, QStringLiteral("Numerilo v1.0"),
+                                        geometry.topLeft(), kRed);
     title->setFont(productTitleFont());
     title->setGeometry(geometry);
     title->hide();
@@ -107,16 +109,18 @@ void TAboutForm::createPictureLabels()
 {
     Label7 = addProductTitle(this, "Label7", QRect(0, 80, 220, 20));
 
-    Label8 = addLabel(this, "Label8", QString(), QPoint(96, 104), kGreen);
+    Label8 = addFixedColourLabel(this, "Label8", QString(), QPoint(96, 104), kGreen);
     QFont counterFont = sansSerif(13);
     counterFont.setBold(true);
     Label8->setFont(counterFont);
     Label8->adjustSize();
     Label8->hide();
 
-    Label9 = addLabel(this, "Label9", QStringLiteral("Qt"), QPoint(16, 144), kOlive);
-    Label10 = addLabel(this, "Label10", QStringLiteral(QT_VERSION_STR), QPoint(176, 146), kOlive);
-    Label11 = addLabel(this, "Label11", QStringLiteral("The Qt Company"), QPoint(91, 8), kOlive);
+    Label9 = addFixedColourLabel(this, "Label9", QStringLiteral("Qt"), QPoint(16, 144), kOlive);
+    Label10 = addFixedColourLabel(this, "Label10", QStringLiteral(QT_VERSION_STR), QPoint(176, 146),
+                                  kOlive);
+    Label11 = addFixedColourLabel(this, "Label11", QStringLiteral("The Qt Company"), QPoint(91, 8),
+                                  kOlive);
     for (QLabel *credit : {Label9, Label10, Label11})
         credit->hide();
 
@@ -130,15 +134,16 @@ void TAboutForm::createPanel()
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     Label3 = addLabel(Panel1, "Label3", QStringLiteral("www:"), QPoint(8, 8));
-    Label1 = addLabel(Panel1, "Label1", QString::fromUtf8(HomePageAddress), QPoint(48, 8), kBlue);
+    Label1 = addLabel(Panel1, "Label1", QString::fromUtf8(HomePageAddress), QPoint(48, 8),
+                      LabelColour::Blue);
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->setToolTip(QStringLiteral("Посетить дошнюю страницу автора"));
-    Label6 = addLabel(Panel1, "Label6", QStringLiteral("2007"), QPoint(176, 8), kGreen);
+    Label6 = addFixedColourLabel(Panel1, "Label6", QStringLiteral("2007"), QPoint(176, 8), kGreen);
     Label4 = addLabel(Panel1, "Label4", QStringLiteral("mail:"), QPoint(8, 24));
     Label2 = addLabel(Panel1, "Label2",
                       QString::fromUtf8(ContactMailAddress) + QStringLiteral("    ")
                           + QString::fromUtf8(AuthorName),
-                      QPoint(48, 24), kBlue);
+                      QPoint(48, 24), LabelColour::Blue);
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->setToolTip(QStringLiteral("Написать письмо"));
     Label5 = addLabel(Panel1, "Label5", QStringLiteral("thanks to"), QPoint(9, 48));

@@ -136,8 +136,15 @@ void readingAndFormatting()
         }
     };
     const auto [numerilo, reference] = medianMicrosecondsInTurns(15, ours, plain);
+    const double readingAlone = medianMicroseconds(15, [&] {
+        for (int r = 0; r < kRepeats; ++r) {
+            for (const QString &text : texts)
+                sink += numerilo::readInput(text, u',') > 0.0;
+        }
+    });
     const double count = double(kRepeats) * texts.size();
     std::printf("reading + formatting:        %8.1f ns per number\n", numerilo * 1000 / count);
+    std::printf("  of which reading:          %8.1f ns per number\n", readingAlone * 1000 / count);
     std::printf("from_chars + to_chars:       %8.1f ns per number\n", reference * 1000 / count);
     std::printf("ratio: %.2f   (checksum %zu)\n", numerilo / reference, sink);
 }

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace numerilo {
 
@@ -39,19 +40,12 @@ DecimalDigits fromScientific(const char *text, const char *end)
 
 // The magnitude as 18 significant digits, correctly rounded to nearest with
 // ties to even.
-DecimalDigits eighteenDigits(long double magnitude)
+template<typename Real> DecimalDigits eighteenDigits(Real magnitude)
 {
-    constexpr int kDigitsAfterFirst = 17;
     char buffer[48];
-    // Nearly every result is a double, whose digits come much faster.
-    const auto asDouble = static_cast<double>(magnitude);
-    const char *end = asDouble == magnitude
-        ? std::to_chars(buffer, buffer + sizeof buffer, asDouble, std::chars_format::scientific,
-                        kDigitsAfterFirst)
-              .ptr
-        : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                        kDigitsAfterFirst)
-              .ptr;
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, 17)
+                          .ptr;
     return fromScientific(buffer, end);
 }
 
@@ -78,45 +72,57 @@ void roundHalfUp(DecimalDigits &number, int kept)
     ++number.exponent;
 }
 
-// Up to 15 significant digits, trailing zeros dropped: the 18-digit rounding,
-// then 15 with a 5 rounding up.
-DecimalDigits fifteenDigits(long double magnitude)
+// The 18 digits rounded to 15 with a 5 rounding up, trailing zeros dropped.
+DecimalDigits roundedToFifteen(DecimalDigits number)
 {
-    constexpr int kShown = 15;
-    DecimalDigits number;
-    const auto asDouble = static_cast<double>(magnitude);
-    if (asDouble == magnitude && asDouble >= DBL_MIN) {
-        // A normal double lies within half an ulp, 2^-53 of itself, of its
-        // shortest round-trip digits: within 0.12 units of the 15th digit.
-        // Where those digits (17 at most) end clear of a rounding boundary of
-        // 15 digits, they round as the 18 digits would.
-        char buffer[32];
-        const char *end
-            = std::to_chars(buffer, buffer + sizeof buffer, asDouble, std::chars_format::scientific)
-                  .ptr;
-        number = fromScientific(buffer, end);
-        if (number.count <= kShown)
-            return number;
-        const int tail = (number.digits[kShown] - '0') * 10
-            + (number.count > kShown + 1 ? number.digits[kShown + 1] - '0' : 0);
-        if (tail >= 38 && tail <= 62)
-            number = eighteenDigits(magnitude);
-    } else {
-        number = eighteenDigits(magnitude);
-    }
-    roundHalfUp(number, kShown);
+    roundHalfUp(number, 15);
     while (number.count > 1 && number.digits[number.count - 1] == '0')
         --number.count;
     return number;
 }
 
-} // namespace
+DecimalDigits fifteenDigits(long double magnitude)
+{
+    return roundedToFifteen(eighteenDigits(magnitude));
+}
 
-QString formatResult(long double value, QChar decimalSeparator)
+// The same for a double, by quicker ways where they give the same digits.
+DecimalDigits fifteenDigits(double magnitude)
+{
+    constexpr int kShown = 15;
+    DecimalDigits number;
+    if (magnitude < 0x1p53 && magnitude == std::trunc(magnitude)) {
+        // A whole number of at most 16 digits: they are all exact.
+        const char *end = std::to_chars(number.digits, number.digits + sizeof number.digits,
+                                        static_cast<std::uint64_t>(magnitude))
+                              .ptr;
+        number.count = int(end - number.digits);
+        number.exponent = number.count - 1;
+        return roundedToFifteen(number);
+    }
+    if (magnitude < DBL_MIN)
+        return roundedToFifteen(eighteenDigits(magnitude));
+    // A normal double lies within half an ulp, 2^-53 of itself, of its
+    // shortest round-trip digits: within 0.12 units of the 15th digit. Where
+    // those digits (17 at most) end clear of a rounding boundary of 15 digits,
+    // they round as the 18 digits would.
+    char buffer[32];
+    const char *end
+        = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific)
+              .ptr;
+    number = fromScientific(buffer, end);
+    if (number.count <= kShown)
+        return number;
+    const int tail = (number.digits[kShown] - '0') * 10
+        + (number.count > kShown + 1 ? number.digits[kShown + 1] - '0' : 0);
+    return roundedToFifteen(tail >= 38 && tail <= 62 ? eighteenDigits(magnitude) : number);
+}
+
+template<typename Real> QString resultText(Real value, QChar decimalSeparator)
 {
     if (!std::isfinite(value))
         Extended::checked(value); // NaN or infinity never becomes text: its error
-    if (value == 0.0L)
+    if (value == 0)
         return QStringLiteral("0");
 
     const DecimalDigits number = fifteenDigits(std::fabs(value));
@@ -162,6 +168,21 @@ QString formatResult(long double value, QChar decimalSeparator)
     return QString(text, length);
 }
 
+} // namespace
+
+QString formatResult(double value, QChar decimalSeparator)
+{
+    return resultText(value, decimalSeparator);
+}
+
+QString formatResult(long double value, QChar decimalSeparator)
+{
+    // Nearly every result is a double, whose digits come much faster.
+    const auto asDouble = static_cast<double>(value);
+    return asDouble == value ? resultText(asDouble, decimalSeparator)
+                             : resultText(value, decimalSeparator);
+}
+
 QString formatFixed4(long double value)
 {
     constexpr int kDecimals = 4;
@@ -169,7 +190,10 @@ QString formatFixed4(long double value)
     if (value == 0.0L)
         return QStringLiteral("0.0000");
 
-    DecimalDigits number = eighteenDigits(std::fabs(value));
+    const long double magnitude = std::fabs(value);
+    const auto asDouble = static_cast<double>(magnitude);
+    DecimalDigits number
+        = asDouble == magnitude ? eighteenDigits(asDouble) : eighteenDigits(magnitude);
     const int kept = number.exponent + 1 + kDecimals; // digits up to the fourth decimal
     if (kept < 0)
         number.count = 0;

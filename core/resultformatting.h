@@ -11,6 +11,7 @@ namespace numerilo {
 // digits never depend on the C library's locale; the separator, whatever its
 // length in bytes, is put in as given.
 QString formatResult(long double value, QChar decimalSeparator);
+QString formatResult(double value, QChar decimalSeparator);
 
 // The trigonometric page's form: four decimals after a full stop, whatever the
 // locale; "-0.0000" for a tiny negative value.

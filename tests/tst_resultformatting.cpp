@@ -202,9 +202,9 @@ void ResultFormattingTest::ignoresTheCLibraryLocale()
     QCOMPARE(fixed, QStringLiteral("2.5000"));
 }
 
-// Doubles whose shortest digits are few take a quicker way to their text; it
-// must end where the 18-digit rounding ends, also next to a rounding boundary
-// of 15 digits and for subnormal numbers.
+// Whole numbers and doubles whose shortest digits are few take quicker ways
+// to their text; they must end where the 18-digit rounding ends, also next to
+// a rounding boundary of 15 digits and for subnormal numbers.
 void ResultFormattingTest::shortDigitsAgreeWithTheRule()
 {
     std::mt19937_64 engine(20261217);
@@ -219,6 +219,9 @@ void ResultFormattingTest::shortDigitsAgreeWithTheRule()
                 literal += char('0' + engine() % 10);
             literal += 'e' + std::to_string(exponent(engine));
             std::from_chars(literal.data(), literal.data() + literal.size(), value);
+        } else if (i % 4 == 1) {
+            // A whole number, up to 2^53 and a little beyond.
+            value = double(engine() >> (10 + engine() % 54));
         } else {
             const std::uint64_t bits = engine() & ~(std::uint64_t(1) << 63);
             std::memcpy(&value, &bits, sizeof value);

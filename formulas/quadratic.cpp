@@ -12,27 +12,6 @@ namespace numerilo {
 
 namespace {
 
-// Rounds x + y to odd in binary128: the exact sum when it fits, otherwise the
-// neighbour whose last bit is set. Rounding that once more to a double is the
-// same as rounding the exact sum to a double directly.
-Quad sumRoundedToOdd(Quad x, Quad y)
-{
-    const Quad sum = x + y;
-    // The rounding error of the sum, exactly (Knuth's two-sum).
-    const Quad yPart = sum - x;
-    const Quad error = (x - (sum - yPart)) + (y - yPart);
-    unsigned __int128 bits;
-    std::memcpy(&bits, &sum, sizeof bits);
-    if (error == 0 || (bits & 1U) != 0)
-        return sum;
-    // Step from the even neighbour towards the exact sum.
-    const bool awayFromZero = (error > 0) == (sum > 0);
-    bits = awayFromZero ? bits + 1 : bits - 1;
-    Quad odd;
-    std::memcpy(&odd, &bits, sizeof odd);
-    return odd;
-}
-
 // b*b - 4ac: the products of doubles are exact in binary128, only the
 // difference rounds (to odd).
 Quad discriminantRoundedToOdd(double a, double b, double c)

@@ -14,26 +14,6 @@ namespace numerilo {
 
 namespace {
 
-// Rounds x + y to odd in binary128: the exact sum when it fits, otherwise the
-// neighbour whose last bit is set. Rounding that once more to a double is the
-// same as rounding the exact sum to a double directly.
-Quad sumRoundedToOdd(Quad x, Quad y)
-{
-    const Quad sum = x + y;
-    // The rounding error of the sum, exactly (Knuth's two-sum).
-    const Quad yPart = sum - x;
-    const Quad error = (x - (sum - yPart)) + (y - yPart);
-    unsigned __int128 bits;
-    std::memcpy(&bits, &sum, sizeof bits);
-    if (error == 0 || (bits & 1U) != 0)
-        return sum;
-    const bool awayFromZero = (error > 0) == (sum > 0);
-    bits = awayFromZero ? bits + 1 : bits - 1;
-    Quad odd;
-    std::memcpy(&odd, &bits, sizeof odd);
-    return odd;
-}
-
 // (a + b + c)/2, rounded to odd in binary128. Summed left to right in extended
 // precision, 1E20 + 1 - 1E20 would lose the 1.
 Quad halfSumRoundedToOdd(double a, double b, double c)

@@ -15,10 +15,7 @@ CircleAndRingPage::CircleAndRingPage(QWidget *parent) : QWidget(parent)
 {
     QWidget *page = this;
     // Only the bevel's left edge shows: the line between the halves.
-    Bevel3 = new QFrame(page);
-    Bevel3->setObjectName(QStringLiteral("Bevel3"));
-    Bevel3->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    Bevel3->setGeometry(320, 0, 2, 327);
+    Bevel3 = addBevelLine(page, "Bevel3", 320);
 
     Label149 = addLabel(page, "Label149", QStringLiteral("Круг"), {120, 8}, LabelColour::Blue);
     Label133 = addLabel(page, "Label133", QStringLiteral("Площадь"), {8, 24});

@@ -15,10 +15,7 @@ ConePage::ConePage(QWidget *parent) : QWidget(parent)
 {
     QWidget *page = this;
     // Only one edge of each bevel shows: the lines between the columns.
-    Bevel4 = new QFrame(page);
-    Bevel4->setObjectName(QStringLiteral("Bevel4"));
-    Bevel4->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    Bevel4->setGeometry(183, 0, 2, 327);
+    Bevel4 = addBevelLine(page, "Bevel4", 183);
     Label159 = addLabel(page, "Label159", QStringLiteral("Конус"), {64, 8}, LabelColour::Blue);
     Image26
         = addPicture(page, "Image26", QStringLiteral(":/formulas/cone-volume"), {56, 32, 66, 43},
@@ -65,10 +62,7 @@ ConePage::ConePage(QWidget *parent) : QWidget(parent)
     SpeedButton20
         = addButton(page, "SpeedButton20", QStringLiteral("Вычислить"), {208, 296, 193, 25});
 
-    Bevel5 = new QFrame(page);
-    Bevel5->setObjectName(QStringLiteral("Bevel5"));
-    Bevel5->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    Bevel5->setGeometry(440, 0, 2, 327);
+    Bevel5 = addBevelLine(page, "Bevel5", 440);
     Label158 = addLabel(page, "Label158", QStringLiteral("Срезанный конус"), {488, 8},
                         LabelColour::Blue);
     Image29 = addPicture(page, "Image29", QStringLiteral(":/formulas/cone-truncated-volume"),

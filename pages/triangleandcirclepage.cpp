@@ -87,10 +87,7 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
                             QStringLiteral("Включить ввод: полупериметр"));
 
     // Only the bevel's left edge shows: the line between the two groups.
-    Bevel2 = new QFrame(page);
-    Bevel2->setObjectName(QStringLiteral("Bevel2"));
-    Bevel2->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    Bevel2->setGeometry(311, 0, 2, 327);
+    Bevel2 = addBevelLine(page, "Bevel2", 311);
 
     // The circumscribed circle.
     Image7 = addPicture(page, "Image7", QStringLiteral(":/figures/triangle-circumcircle"),

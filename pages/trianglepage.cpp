@@ -16,10 +16,7 @@ TrianglePage::TrianglePage(QWidget *parent) : QWidget(parent)
 {
     QWidget *page = this;
     // Only the bevel's left edge shows: the line between the two groups.
-    Bevel1 = new QFrame(page);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    Bevel1->setGeometry(320, 0, 2, 327);
+    Bevel1 = addBevelLine(page, "Bevel1", 320);
 
     // Right triangle. The figure comes before the letters that lie on it.
     Image2 = addPicture(page, "Image2", QStringLiteral(":/figures/triangle-equilateral"),

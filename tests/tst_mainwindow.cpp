@@ -1,5 +1,7 @@
 #include "guitest.h"
 
+#include "about/aboutunit.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 class MainWindowTest : public QObject
 {
@@ -36,7 +39,7 @@ private slots:
     void holdsAll21Actions();
     void refreshEmptiesEveryEditBoxAndNothingElse();
     void exitClosesTheWindow();
-    void aboutShowsAMessageForNow();
+    void aboutShowsTheAboutWindowModallyOverTheMainWindow();
 
 private:
     WindowFixture m_window;
@@ -66,7 +69,9 @@ void MainWindowTest::hasAFixedClientAreaBelowTheMenu()
     QVERIFY(m_window.form->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(m_window.form->windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(m_window.form->font().pixelSize(), 11);
-    QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+    QCOMPARE(QApplication::windowIcon().availableSizes(),
+             (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128},
+                           {256, 256}}));
 }
 
 void MainWindowTest::laysOutTheFrame()
@@ -283,12 +288,21 @@ void MainWindowTest::exitClosesTheWindow()
     QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
-void MainWindowTest::aboutShowsAMessageForNow()
+void MainWindowTest::aboutShowsTheAboutWindowModallyOverTheMainWindow()
 {
+    numerilo::TAboutForm *about = m_window.form->AboutForm;
+    QVERIFY(about->isHidden());
+    QCOMPARE(about->parentWidget(), m_window.form.get());
+    QWidget *modal = nullptr;
+    QTimer::singleShot(0, about, [&] {
+        modal = QApplication::activeModalWidget();
+        QTest::mouseClick(about->SpeedButton1, Qt::LeftButton);
+    });
     m_window.form->N2->trigger();
-    QCOMPARE(m_window.recorder->texts(numerilo::MessageKind::Plain),
-             QStringList{QStringLiteral("Numerilo 1.0.0.0")});
+    QCOMPARE(modal, about);
+    QVERIFY(about->isHidden());
     QVERIFY(m_window.form->isVisible());
+    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)

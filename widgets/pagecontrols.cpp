@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -275,6 +276,17 @@ QLabel *addPicture(QWidget *page, const char *name, const QString &picture, cons
     label->setScaledContents(fit == PictureFit::Stretched);
     label->setAccessibleName(accessibleName);
     return label;
+}
+
+QFrame *addBevelLine(QWidget *page, const char *name, int x)
+{
+    auto *line = new QFrame(page);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    // The height of a page's client area; the page is not laid out yet.
+    constexpr int kPageHeight = 327;
+    line->setGeometry(x, 0, 2, kPageHeight);
+    return line;
 }
 
 void setTabOrderChain(const QList<QWidget *> &widgets)

@@ -8,6 +8,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -61,6 +62,10 @@ enum class PictureFit { Natural, Stretched };
 // it has any; the 2x files serve screens of a device pixel ratio above 1.
 QLabel *addPicture(QWidget *page, const char *name, const QString &picture, const QRect &geometry,
                    const QString &accessibleName, PictureFit fit = PictureFit::Natural);
+
+// A sunken vertical line from top to bottom of a geometry page at `x`,
+// dividing its groups.
+QFrame *addBevelLine(QWidget *page, const char *name, int x);
 
 // Keyboard focus moves through `widgets` in the order given.
 void setTabOrderChain(const QList<QWidget *> &widgets);

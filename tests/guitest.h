@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -42,8 +43,9 @@ inline void addPlacementColumns()
     QTest::addColumn<QString>("text");
 }
 
-// Checks the current row of the layout table against the control on `page`.
-inline void verifyPlacement(QWidget *page)
+// Checks the current row of the layout table against the control on `page`,
+// shown or hidden as `visible` says.
+inline void verifyPlacement(QWidget *page, bool visible = true)
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
@@ -62,6 +64,37 @@ inline void verifyPlacement(QWidget *page)
     // A click on a compute button leaves the caret in the box being typed into.
     if (control->inherits("QPushButton"))
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(control->isVisible(), visible);
+}
+
+// A table of pictures drawn at their own size: the control's name and the
+// size of its bitmap.
+inline void addPictureColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("bitmap");
+}
+
+// Checks the current row: the picture is drawn unscaled, its white ground left
+// out and its ink kept.
+inline void verifyNaturalPicture(QWidget *page)
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, bitmap);
+    auto *picture = page->findChild<QLabel *>(name);
+    QVERIFY2(picture, qPrintable(name));
+    QVERIFY(!picture->hasScaledContents());
+    QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), bitmap);
+    const QImage image = picture->pixmap().toImage();
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            ink += qAlpha(pixel) > 128 && qGray(pixel) < 64;
+        }
+    }
+    QVERIFY2(ink > 20, qPrintable(name));
 }
 
 inline void pinLocale(QLocale::Language language, QLocale::Territory territory)

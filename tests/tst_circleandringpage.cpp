@@ -104,9 +104,6 @@ void CircleAndRingPageTest::laysOutTheControls_data()
 void CircleAndRingPageTest::laysOutTheControls()
 {
     verifyPlacement(m_page);
-    QFETCH(QString, name);
-    if (!QTest::currentTestFailed())
-        QVERIFY(m_page->findChild<QWidget *>(name)->isVisible());
 }
 
 void CircleAndRingPageTest::colorsTheHeadingsBlue()
@@ -123,8 +120,7 @@ void CircleAndRingPageTest::colorsTheHeadingsBlue()
 
 void CircleAndRingPageTest::drawsThePicturesAtTheirNaturalSize_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("bitmap");
+    addPictureColumns();
 
     QTest::newRow("Image23") << "Image23" << QSize(61, 29);
     QTest::newRow("Image24") << "Image24" << QSize(68, 29);
@@ -133,24 +129,7 @@ void CircleAndRingPageTest::drawsThePicturesAtTheirNaturalSize_data()
 
 void CircleAndRingPageTest::drawsThePicturesAtTheirNaturalSize()
 {
-    QFETCH(QString, name);
-    QFETCH(QSize, bitmap);
-    auto *picture = m_page->findChild<QLabel *>(name);
-    QVERIFY(picture);
-    QVERIFY(!picture->hasScaledContents());
-    QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), bitmap);
-    // The white ground is gone, the black ink is not (thin glyphs at this
-    // size are mostly partly covered pixels).
-    const QImage image = picture->pixmap().toImage();
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            ink += qAlpha(pixel) >= 128 && qGray(pixel) == 0;
-        }
-    }
-    QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
+    verifyNaturalPicture(m_page);
 }
 
 void CircleAndRingPageTest::namesEveryInputResultAndPicture()

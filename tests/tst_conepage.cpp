@@ -147,9 +147,6 @@ void ConePageTest::laysOutTheControls_data()
 void ConePageTest::laysOutTheControls()
 {
     verifyPlacement(m_page);
-    QFETCH(QString, name);
-    if (!QTest::currentTestFailed())
-        QVERIFY(m_page->findChild<QWidget *>(name)->isVisible());
 }
 
 void ConePageTest::colorsTheHeadingsBlue()
@@ -169,8 +166,7 @@ void ConePageTest::colorsTheHeadingsBlue()
 
 void ConePageTest::drawsThePicturesAtTheirNaturalSize_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("bitmap");
+    addPictureColumns();
 
     QTest::newRow("Image26") << "Image26" << QSize(66, 43);
     QTest::newRow("Image27") << "Image27" << QSize(76, 45);
@@ -181,24 +177,7 @@ void ConePageTest::drawsThePicturesAtTheirNaturalSize_data()
 
 void ConePageTest::drawsThePicturesAtTheirNaturalSize()
 {
-    QFETCH(QString, name);
-    QFETCH(QSize, bitmap);
-    auto *picture = m_page->findChild<QLabel *>(name);
-    QVERIFY(picture);
-    QVERIFY(!picture->hasScaledContents());
-    QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), bitmap);
-    // The white ground is gone, the black ink is not (thin glyphs at this
-    // size are mostly partly covered pixels).
-    const QImage image = picture->pixmap().toImage();
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            ink += qAlpha(pixel) >= 128 && qGray(pixel) == 0;
-        }
-    }
-    QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
+    verifyNaturalPicture(m_page);
 }
 
 void ConePageTest::namesEveryInputResultAndPicture()

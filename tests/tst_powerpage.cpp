@@ -101,12 +101,8 @@ void PowerPageTest::laysOutTheControls_data()
 
 void PowerPageTest::laysOutTheControls()
 {
-    verifyPlacement(m_window.form->TabSheet2);
-    QFETCH(QString, name);
     QFETCH(bool, visible);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(m_window.form->TabSheet2->findChild<QWidget *>(name)->isVisible(), visible);
+    verifyPlacement(m_window.form->TabSheet2, visible);
 }
 
 void PowerPageTest::raisesTheExponentLettersOverTheBase()

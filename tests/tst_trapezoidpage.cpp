@@ -113,10 +113,6 @@ void TrapezoidPageTest::laysOutTheControls_data()
 void TrapezoidPageTest::laysOutTheControls()
 {
     verifyPlacement(m_page);
-    QFETCH(QString, name);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(m_page->findChild<QWidget *>(name)->isVisible());
 }
 
 void TrapezoidPageTest::drawsTheFormulaAndGeneralFigureAtNaturalSize_data()

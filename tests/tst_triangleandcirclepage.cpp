@@ -203,16 +203,11 @@ void TriangleAndCirclePageTest::laysOutTheControls_data()
 void TriangleAndCirclePageTest::laysOutTheControls()
 {
     verifyPlacement(m_page);
-    QFETCH(QString, name);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(m_page->findChild<QWidget *>(name)->isVisible());
 }
 
 void TriangleAndCirclePageTest::drawsThePicturesAtTheirNaturalSize_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("bitmap");
+    addPictureColumns();
 
     QTest::newRow("S1 = ah/2") << "Image17" << QSize(66, 44);
     QTest::newRow("S2 = ½ab sin(C)") << "Image18" << QSize(121, 44);
@@ -227,23 +222,7 @@ void TriangleAndCirclePageTest::drawsThePicturesAtTheirNaturalSize_data()
 
 void TriangleAndCirclePageTest::drawsThePicturesAtTheirNaturalSize()
 {
-    QFETCH(QString, name);
-    QFETCH(QSize, bitmap);
-    auto *picture = m_page->findChild<QLabel *>(name);
-    QVERIFY(picture);
-    QVERIFY(!picture->hasScaledContents());
-    QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), bitmap);
-    // The white ground is gone, the dark ink is not.
-    const QImage image = picture->pixmap().toImage();
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            ink += qAlpha(pixel) > 128 && qGray(pixel) < 64;
-        }
-    }
-    QVERIFY(ink > 20);
+    verifyNaturalPicture(m_page);
 }
 
 void TriangleAndCirclePageTest::lettersLieOverTheirFigures()

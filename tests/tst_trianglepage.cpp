@@ -124,16 +124,11 @@ void TrianglePageTest::laysOutTheControls_data()
 void TrianglePageTest::laysOutTheControls()
 {
     verifyPlacement(m_page);
-    QFETCH(QString, name);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(m_page->findChild<QWidget *>(name)->isVisible());
 }
 
 void TrianglePageTest::drawsThePicturesAtTheirNaturalSize_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("bitmap");
+    addPictureColumns();
 
     QTest::newRow("S = ab/2, wider than its control") << "Image1" << QSize(70, 43);
     QTest::newRow("c² = a² + b²") << "Image9" << QSize(99, 36);
@@ -145,23 +140,7 @@ void TrianglePageTest::drawsThePicturesAtTheirNaturalSize_data()
 
 void TrianglePageTest::drawsThePicturesAtTheirNaturalSize()
 {
-    QFETCH(QString, name);
-    QFETCH(QSize, bitmap);
-    auto *picture = m_page->findChild<QLabel *>(name);
-    QVERIFY(picture);
-    QVERIFY(!picture->hasScaledContents());
-    QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), bitmap);
-    // The white ground is gone, the dark ink is not.
-    const QImage image = picture->pixmap().toImage();
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            ink += qAlpha(pixel) > 128 && qGray(pixel) < 64;
-        }
-    }
-    QVERIFY(ink > 20);
+    verifyNaturalPicture(m_page);
 }
 
 void TrianglePageTest::lettersLieOverTheFigure()

@@ -167,6 +167,24 @@ public:
         QTest::keyClicks(edit, keys);
     }
 
+    // Types into the box through the entry filter, as a user would; a number
+    // the filter would not let through (an exponent, more than two digits
+    // after the separator) arrives as a paste would.
+    static void enter(QLineEdit *box, const QString &text)
+    {
+        box->clear();
+        box->setFocus();
+        if (text.contains(u'E') || text.section(u',', 1).size() > 2)
+            box->insert(text);
+        else
+            QTest::keyClicks(box, text);
+        QCOMPARE(box->text(), text);
+    }
+    void enter(const QString &box, const QString &text) const
+    {
+        enter(control<QLineEdit>(box), text);
+    }
+
     QString text(const QString &name) const { return control(name)->property("text").toString(); }
 
     std::unique_ptr<MessageRecorder> recorder;

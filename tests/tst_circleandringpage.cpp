@@ -46,7 +46,6 @@ private slots:
     void refreshEmptiesOnlyTheBoxes();
 
 private:
-    void typeInto(QLineEdit *box, const QString &keys);
 
     WindowFixture m_window;
     CircleAndRingPage *m_page = nullptr;
@@ -60,19 +59,6 @@ void CircleAndRingPageTest::init()
 }
 
 void CircleAndRingPageTest::cleanup() { m_window.close(); }
-
-// Types through the entry filter; a number the filter would not let through
-// (an exponent, more than two decimals) arrives as a paste would.
-void CircleAndRingPageTest::typeInto(QLineEdit *box, const QString &keys)
-{
-    box->clear();
-    box->setFocus();
-    if (keys.contains(u'E') || keys.section(u',', 1).size() > 2)
-        box->insert(keys);
-    else
-        QTest::keyClicks(box, keys);
-    QCOMPARE(box->text(), keys);
-}
 
 void CircleAndRingPageTest::laysOutTheControls_data()
 {
@@ -201,7 +187,7 @@ void CircleAndRingPageTest::computesTheCircle()
     QFETCH(QString, radius);
     QFETCH(QString, area);
     QFETCH(QString, length);
-    typeInto(m_page->Edit24, radius);
+    m_window.enter(m_page->Edit24, radius);
     m_window.click(QStringLiteral("SpeedButton17"));
     QCOMPARE(m_page->Label147->text(), area);
     QCOMPARE(m_page->Label148->text(), length);
@@ -231,8 +217,8 @@ void CircleAndRingPageTest::computesTheRing()
     QFETCH(QString, outer);
     QFETCH(QString, inner);
     QFETCH(QString, area);
-    typeInto(m_page->Edit25, outer);
-    typeInto(m_page->Edit26, inner);
+    m_window.enter(m_page->Edit25, outer);
+    m_window.enter(m_page->Edit26, inner);
     m_window.click(QStringLiteral("SpeedButton18"));
     QCOMPARE(m_page->Label156->text(), area);
     QVERIFY(m_window.recorder->messages.isEmpty());
@@ -263,15 +249,15 @@ void CircleAndRingPageTest::failureKeepsThePreviousResults()
     QFETCH(QString, radius);
     QFETCH(QString, inner);
     QFETCH(QString, error);
-    typeInto(m_page->Edit24, QStringLiteral("1"));
-    typeInto(m_page->Edit25, QStringLiteral("2"));
-    typeInto(m_page->Edit26, QStringLiteral("1"));
+    m_window.enter(m_page->Edit24, QStringLiteral("1"));
+    m_window.enter(m_page->Edit25, QStringLiteral("2"));
+    m_window.enter(m_page->Edit26, QStringLiteral("1"));
     m_window.click(QStringLiteral("SpeedButton17"));
     m_window.click(QStringLiteral("SpeedButton18"));
     const bool ring = button == u"SpeedButton18";
-    typeInto(ring ? m_page->Edit25 : m_page->Edit24, radius);
+    m_window.enter(ring ? m_page->Edit25 : m_page->Edit24, radius);
     if (ring)
-        typeInto(m_page->Edit26, inner);
+        m_window.enter(m_page->Edit26, inner);
     m_window.click(button);
     QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList {error});
     QCOMPARE(m_page->Label147->text(), QStringLiteral("S = 3,14159265358979"));
@@ -294,7 +280,7 @@ void CircleAndRingPageTest::enterRunsTheHalfsCalculation()
     QFETCH(QString, box);
     QFETCH(QStringList, written);
     for (QLineEdit *edit : {m_page->Edit24, m_page->Edit25, m_page->Edit26})
-        typeInto(edit, QStringLiteral("1"));
+        m_window.enter(edit, QStringLiteral("1"));
     auto *edit = m_window.control<QLineEdit>(box);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
@@ -308,7 +294,7 @@ void CircleAndRingPageTest::enterRunsTheHalfsCalculation()
 void CircleAndRingPageTest::refreshEmptiesOnlyTheBoxes()
 {
     for (QLineEdit *box : {m_page->Edit24, m_page->Edit25, m_page->Edit26})
-        typeInto(box, QStringLiteral("2"));
+        m_window.enter(box, QStringLiteral("2"));
     m_window.click(QStringLiteral("SpeedButton17"));
     m_window.click(QStringLiteral("SpeedButton18"));
     m_window.form->N3->trigger();

@@ -49,7 +49,6 @@ private slots:
     void refreshEmptiesOnlyTheBoxes();
 
 private:
-    void typeInto(QLineEdit *box, const QString &keys);
     QList<QLineEdit *> boxes() const;
     QList<QLabel *> results() const;
 
@@ -65,19 +64,6 @@ void ConePageTest::init()
 }
 
 void ConePageTest::cleanup() { m_window.close(); }
-
-// Types through the entry filter; a number the filter would not let through
-// (an exponent, more than two decimals) arrives as a paste would.
-void ConePageTest::typeInto(QLineEdit *box, const QString &keys)
-{
-    box->clear();
-    box->setFocus();
-    if (keys.contains(u'E') || keys.section(u',', 1).size() > 2)
-        box->insert(keys);
-    else
-        QTest::keyClicks(box, keys);
-    QCOMPARE(box->text(), keys);
-}
 
 QList<QLineEdit *> ConePageTest::boxes() const
 {
@@ -280,7 +266,7 @@ void ConePageTest::computesEachColumn()
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, written);
     for (const QString &input : inputs)
-        typeInto(m_window.control<QLineEdit>(input.section(u'=', 0, 0)), input.section(u'=', 1));
+        m_window.enter(m_window.control<QLineEdit>(input.section(u'=', 0, 0)), input.section(u'=', 1));
     m_window.click(button);
     QVERIFY(m_window.recorder->messages.isEmpty());
     QStringList shown;
@@ -344,7 +330,7 @@ void ConePageTest::readsOnlyItsOwnBoxesInOrder()
     QFETCH(QString, error);
     // Results of an earlier run of every button, which a failure leaves on show.
     for (QLineEdit *box : boxes())
-        typeInto(box, QStringLiteral("1"));
+        m_window.enter(box, QStringLiteral("1"));
     for (const QString name : {"SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22"})
         m_window.click(name);
     QStringList before;
@@ -354,7 +340,7 @@ void ConePageTest::readsOnlyItsOwnBoxesInOrder()
     for (QLineEdit *box : boxes())
         box->setText(box->objectName());
     for (const QString &input : inputs)
-        typeInto(m_window.control<QLineEdit>(input.section(u'=', 0, 0)), input.section(u'=', 1));
+        m_window.enter(m_window.control<QLineEdit>(input.section(u'=', 0, 0)), input.section(u'=', 1));
     m_window.click(button);
     QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList {error});
     QStringList after;
@@ -383,7 +369,7 @@ void ConePageTest::enterRunsTheCalculationsABoxFeeds()
     QFETCH(QString, box);
     QFETCH(QStringList, written);
     for (QLineEdit *edit : boxes())
-        typeInto(edit, QStringLiteral("3"));
+        m_window.enter(edit, QStringLiteral("3"));
     auto *edit = m_window.control<QLineEdit>(box);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
@@ -398,7 +384,7 @@ void ConePageTest::enterRunsTheCalculationsABoxFeeds()
 void ConePageTest::refreshEmptiesOnlyTheBoxes()
 {
     for (QLineEdit *box : boxes())
-        typeInto(box, QStringLiteral("2"));
+        m_window.enter(box, QStringLiteral("2"));
     m_window.click(QStringLiteral("SpeedButton19"));
     m_window.click(QStringLiteral("SpeedButton22"));
     m_window.form->N3->trigger();

@@ -67,21 +67,12 @@ void TrapezoidPageTest::arm()
     QVERIFY(m_page->CheckBox1->isChecked());
 }
 
-// Types the three numbers through the entry filter, then clicks the button. A
-// number with an exponent, which the filter would not let through, arrives as
-// a paste would.
+// Types the three numbers, then clicks the button.
 void TrapezoidPageTest::compute(const QString &a, const QString &b, const QString &h)
 {
-    for (const auto &[box, keys] : {std::pair {m_page->Edit7, a}, std::pair {m_page->Edit8, b},
-                                    std::pair {m_page->Edit9, h}}) {
-        box->clear();
-        box->setFocus();
-        if (keys.contains(u'E'))
-            box->insert(keys);
-        else
-            QTest::keyClicks(box, keys);
-        QCOMPARE(box->text(), keys);
-    }
+    m_window.enter(m_page->Edit7, a);
+    m_window.enter(m_page->Edit8, b);
+    m_window.enter(m_page->Edit9, h);
     QTest::mouseClick(m_page->SpeedButton8, Qt::LeftButton);
 }
 

@@ -62,7 +62,6 @@ private slots:
 
 private:
     void arm(const QStringList &checkBoxes);
-    void typeInto(const QString &box, const QString &keys);
     void typeInputs(const Inputs &inputs);
     QStringList results() const;
 
@@ -86,25 +85,11 @@ void TriangleAndCirclePageTest::arm(const QStringList &checkBoxes)
     }
 }
 
-// Types through the entry filter; a number the filter would not let through
-// (an exponent, more than two digits after the comma) arrives as a paste.
-void TriangleAndCirclePageTest::typeInto(const QString &box, const QString &keys)
-{
-    auto *edit = m_window.control<QLineEdit>(box);
-    edit->clear();
-    edit->setFocus();
-    if (keys.contains(u'E') || keys.section(u',', 1).size() > 2)
-        edit->insert(keys);
-    else
-        QTest::keyClicks(edit, keys);
-    QCOMPARE(edit->text(), keys);
-}
-
 // Every box armed first, so each takes its text from the keyboard.
 void TriangleAndCirclePageTest::typeInputs(const Inputs &inputs)
 {
     for (int i = 0; i < inputs.size(); ++i)
-        typeInto(kInputBoxes[i], inputs[i]);
+        m_window.enter(kInputBoxes[i], inputs[i]);
 }
 
 QStringList TriangleAndCirclePageTest::results() const
@@ -519,8 +504,8 @@ void TriangleAndCirclePageTest::failureKeepsThePreviousText()
 
 void TriangleAndCirclePageTest::rightGroupNeedsTheSidesOfTheLeftGroup()
 {
-    typeInto(QStringLiteral("Edit22"), QStringLiteral("2,5"));
-    typeInto(QStringLiteral("Edit23"), QStringLiteral("1"));
+    m_window.enter(QStringLiteral("Edit22"), QStringLiteral("2,5"));
+    m_window.enter(QStringLiteral("Edit23"), QStringLiteral("1"));
     m_window.click(QStringLiteral("SpeedButton15"));
     m_window.click(QStringLiteral("SpeedButton16"));
     QCOMPARE(m_window.recorder->texts(MessageKind::Error), (QStringList {kEmptyText, kEmptyText}));

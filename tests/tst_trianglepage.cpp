@@ -48,7 +48,6 @@ private slots:
 
 private:
     void armBoth();
-    void typeInto(QLineEdit *box, const QString &keys);
 
     WindowFixture m_window;
     TrianglePage *m_page = nullptr;
@@ -69,19 +68,6 @@ void TrianglePageTest::armBoth()
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(box->isChecked());
     }
-}
-
-// Types through the entry filter; a number with an exponent, which the
-// filter would not let through, arrives as a paste would.
-void TrianglePageTest::typeInto(QLineEdit *box, const QString &keys)
-{
-    box->clear();
-    box->setFocus();
-    if (keys.contains(u'E'))
-        box->insert(keys);
-    else
-        QTest::keyClicks(box, keys);
-    QCOMPARE(box->text(), keys);
 }
 
 void TrianglePageTest::laysOutTheControls_data()
@@ -306,9 +292,9 @@ void TrianglePageTest::writesExpressionTexts()
     QFETCH(QString, text);
     armBoth();
     const bool equilateral = label == u"Label68" || label == u"Label69";
-    typeInto(equilateral ? m_page->Edit6 : m_page->Edit4, a);
+    m_window.enter(equilateral ? m_page->Edit6 : m_page->Edit4, a);
     if (!equilateral)
-        typeInto(m_page->Edit5, b);
+        m_window.enter(m_page->Edit5, b);
     m_window.click(button);
     QVERIFY(m_window.recorder->messages.isEmpty());
     QCOMPARE(m_window.text(label), text);
@@ -354,15 +340,15 @@ void TrianglePageTest::failureKeepsThePreviousText()
     QFETCH(QString, error);
     armBoth();
     for (QLineEdit *box : {m_page->Edit4, m_page->Edit5, m_page->Edit6})
-        typeInto(box, QStringLiteral("1"));
+        m_window.enter(box, QStringLiteral("1"));
     m_window.click(button);
     const QString previous = m_window.text(label);
     QVERIFY(!previous.isEmpty());
 
     const bool equilateral = label == u"Label68" || label == u"Label69";
-    typeInto(equilateral ? m_page->Edit6 : m_page->Edit4, a);
+    m_window.enter(equilateral ? m_page->Edit6 : m_page->Edit4, a);
     if (!equilateral)
-        typeInto(m_page->Edit5, b);
+        m_window.enter(m_page->Edit5, b);
     m_window.click(button);
     QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList {error});
     QCOMPARE(m_window.text(label), previous);
@@ -384,7 +370,7 @@ void TrianglePageTest::enterRunsTheGroupsCalculations()
     QFETCH(QStringList, written);
     armBoth();
     for (QLineEdit *edit : {m_page->Edit4, m_page->Edit5, m_page->Edit6})
-        typeInto(edit, QStringLiteral("2"));
+        m_window.enter(edit, QStringLiteral("2"));
     auto *edit = m_window.control<QLineEdit>(box);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
@@ -397,7 +383,7 @@ void TrianglePageTest::refreshEmptiesOnlyTheBoxes()
 {
     armBoth();
     for (QLineEdit *box : {m_page->Edit4, m_page->Edit5, m_page->Edit6})
-        typeInto(box, QStringLiteral("3"));
+        m_window.enter(box, QStringLiteral("3"));
     m_window.click(QStringLiteral("SpeedButton4"));
     m_window.click(QStringLiteral("SpeedButton7"));
     QTest::mouseClick(m_page->CheckBox5, Qt::LeftButton);

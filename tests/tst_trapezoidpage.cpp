@@ -265,7 +265,7 @@ void TrapezoidPageTest::failureKeepsThePreviousText_data()
 
     QTest::newRow("b empty") << "3" << "" << "2" << "'' is not a valid floating point value.";
     QTest::newRow("a named before b and h")
-        << "-" << "," << "" << "'-' is not a valid floating point value.";
+        << "-" << "" << "" << "'-' is not a valid floating point value.";
     QTest::newRow("b named before h")
         << "1" << "" << "-" << "'' is not a valid floating point value.";
     QTest::newRow("h empty") << "1" << "2" << "" << "'' is not a valid floating point value.";

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace numerilo;
 
@@ -45,6 +46,7 @@ private slots:
     void enterRunsTheGroupsCalculations_data();
     void enterRunsTheGroupsCalculations();
     void refreshEmptiesOnlyTheBoxes();
+    void rootOfThreeKeepsItsCommaInAFullStopLocale();
 
 private:
     void armBoth();
@@ -315,7 +317,7 @@ void TrianglePageTest::failureKeepsThePreviousText_data()
     QTest::newRow("hypotenuse, b empty") << "3" << "" << "SpeedButton5" << "Label53"
                                          << kEmptyText;
     QTest::newRow("area, a read before b")
-        << "-" << "," << "SpeedButton4" << "Label38"
+        << "-" << "" << "SpeedButton4" << "Label38"
         << "'-' is not a valid floating point value.";
     QTest::newRow("hypotenuse, a read before b")
         << "" << "-" << "SpeedButton5" << "Label53" << kEmptyText;
@@ -394,6 +396,20 @@ void TrianglePageTest::refreshEmptiesOnlyTheBoxes()
     QCOMPARE(m_page->Label69->text(), QStringLiteral("H = (3*1,732)/2 = 2,59807621135332"));
     QVERIFY(m_page->CheckBox4->isChecked());
     QVERIFY(!m_page->CheckBox5->isChecked());
+}
+
+// "1,732" is fixed text; only the result takes the locale's separator.
+void TrianglePageTest::rootOfThreeKeepsItsCommaInAFullStopLocale()
+{
+    pinLocale(QLocale::English, QLocale::UnitedStates);
+    const auto restore = qScopeGuard([] { pinLocale(QLocale::Russian, QLocale::Russia); });
+    QTest::mouseClick(m_page->CheckBox5, Qt::LeftButton);
+    m_window.enter(m_page->Edit6, QStringLiteral("2"));
+    m_window.click(QStringLiteral("SpeedButton6"));
+    m_window.click(QStringLiteral("SpeedButton7"));
+    QVERIFY(m_window.recorder->messages.isEmpty());
+    QCOMPARE(m_page->Label68->text(), QStringLiteral("S = (2*2*1,732)/4 = 1.73205080756888"));
+    QCOMPARE(m_page->Label69->text(), QStringLiteral("H = (2*1,732)/2 = 1.73205080756888"));
 }
 
 QTEST_MAIN(TrianglePageTest)

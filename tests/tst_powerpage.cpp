@@ -27,6 +27,8 @@ private slots:
     void armingLeavesTheResultRowAlone();
     void resultBoxIsAPlainBoxInTheLightColour();
     void tabsThroughAThenNThenTheResult();
+    void enterInEitherBoxRaises_data();
+    void enterInEitherBoxRaises();
     void raisesTypedNumbers_data();
     void raisesTypedNumbers();
     void showsEveryDigitOfALongProduct();
@@ -162,6 +164,31 @@ void PowerPageTest::tabsThroughAThenNThenTheResult()
     QCOMPARE(nextTabStop(m_page->Edit19), m_page->Edit20);
     QCOMPARE(nextTabStop(m_page->Edit20), m_page->Edit21);
     QCOMPARE(nextTabStop(m_page->Edit21), m_page->CheckBox3);
+}
+
+void PowerPageTest::enterInEitherBoxRaises_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return in A") << "Edit19" << Qt::Key_Return;
+    QTest::newRow("Enter in n") << "Edit20" << Qt::Key_Enter;
+}
+
+void PowerPageTest::enterInEitherBoxRaises()
+{
+    QFETCH(QString, box);
+    QFETCH(Qt::Key, key);
+    arm();
+    m_window.enter(m_page->Edit19, QStringLiteral("2"));
+    m_window.enter(m_page->Edit20, QStringLiteral("10"));
+    auto *edit = m_window.control<QLineEdit>(box);
+    edit->setFocus();
+    QTest::keyClick(edit, key);
+    for (QWidget *control : resultRow())
+        QVERIFY(control->isVisible());
+    QCOMPARE(m_page->Edit21->text(), QStringLiteral("1024"));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 void PowerPageTest::raisesTypedNumbers_data()

@@ -32,6 +32,8 @@ private slots:
     void showsTheFormulasOnThePageColour();
     void startsDisarmedAndTheCheckBoxArmsIt();
     void tabsFromCBackToAThenTheCheckBox();
+    void enterInAnyCoefficientSolves_data();
+    void enterInAnyCoefficientSolves();
     void solvesTypedEquations_data();
     void solvesTypedEquations();
     void showsTheSmallRootWithEveryDigit();
@@ -186,6 +188,31 @@ void QuadraticPageTest::tabsFromCBackToAThenTheCheckBox()
     QCOMPARE(nextTabStop(m_page->Edit3), m_page->Edit2);
     QCOMPARE(nextTabStop(m_page->Edit2), m_page->Edit1);
     QCOMPARE(nextTabStop(m_page->Edit1), m_page->CheckBox2);
+}
+
+void QuadraticPageTest::enterInAnyCoefficientSolves_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a") << "Edit1";
+    QTest::newRow("b") << "Edit2";
+    QTest::newRow("c") << "Edit3";
+}
+
+void QuadraticPageTest::enterInAnyCoefficientSolves()
+{
+    QFETCH(QString, box);
+    arm();
+    m_window.enter(m_page->Edit1, QStringLiteral("1"));
+    m_window.enter(m_page->Edit2, QStringLiteral("-3"));
+    m_window.enter(m_page->Edit3, QStringLiteral("2"));
+    auto *edit = m_window.control<QLineEdit>(box);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(resultLines(),
+             (QStringList {"D=-3*-3-4*1*2=1", "x1=(--3+1)/2*1=2", "x2=(--3-1)/2*1=1"}));
+    // The caret stays in the box.
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 void QuadraticPageTest::solvesTypedEquations_data()

@@ -36,6 +36,8 @@ private slots:
     void failureKeepsThePreviousResult();
     void withoutAFunctionOnlyAnEmptyAngleIsAnswered_data();
     void withoutAFunctionOnlyAnEmptyAngleIsAnswered();
+    void enterInTheAngleComputes_data();
+    void enterInTheAngleComputes();
     void resultUsesAFullStopInEitherLocale_data();
     void resultUsesAFullStopInEitherLocale();
     void choiceOutlivesRunsAndTheRefresh();
@@ -253,6 +255,30 @@ void TrigPageTest::withoutAFunctionOnlyAnEmptyAngleIsAnswered()
     compute(angle);
     QCOMPARE(m_result->text(), result);
     QCOMPARE(m_functions->itemIndex(), -1);
+    QVERIFY(m_window.recorder->messages.isEmpty());
+}
+
+void TrigPageTest::enterInTheAngleComputes_data()
+{
+    QTest::addColumn<QString>("function"); // empty: none chosen
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("tg 60") << "Tg" << "60" << "1.7321";
+    QTest::newRow("no function, no angle") << "" << "" << kNoAngle;
+}
+
+void TrigPageTest::enterInTheAngleComputes()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, angle);
+    QFETCH(QString, result);
+    if (!function.isEmpty())
+        choose(function);
+    m_window.enter(m_angle, angle);
+    QTest::keyClick(m_angle, Qt::Key_Return);
+    QCOMPARE(m_result->text(), result);
+    QCOMPARE(QApplication::focusWidget(), m_angle);
     QVERIFY(m_window.recorder->messages.isEmpty());
 }
 

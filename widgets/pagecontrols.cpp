@@ -21,6 +21,7 @@ namespace numerilo {
 namespace {
 
 const char kColourProperty[] = "numerilo_colour";
+const char kButtonFaceProperty[] = "numerilo_buttonface";
 
 double luminance(const QColor &colour)
 {
@@ -67,29 +68,45 @@ QColor legible(const QColor &wanted, const QPalette &palette)
     return Qt::white;
 }
 
-void applyColour(QLabel *label)
+QColor partColour(LabelColour colour)
 {
-    const auto colour = LabelColour(label->property(kColourProperty).toInt());
-    QPalette palette = label->palette();
-    // The application's palette, not the parent's: when the desktop's palette
-    // changes, this may run before the parent has taken the new one.
-    const QPalette inherited = QApplication::palette(label);
     switch (colour) {
-    case LabelColour::WindowText:
-        palette.setColor(QPalette::WindowText, inherited.color(QPalette::WindowText));
-        break;
     case LabelColour::Red:
-        palette.setColor(QPalette::WindowText, legible(QColor(255, 0, 0), inherited));
-        break;
+        return QColor(255, 0, 0);
     case LabelColour::Blue:
-        palette.setColor(QPalette::WindowText, legible(QColor(0, 0, 255), inherited));
+        return QColor(0, 0, 255);
+    case LabelColour::Green:
+        return QColor(0, 128, 0);
+    case LabelColour::WindowText:
         break;
     }
-    label->setPalette(palette);
+    return {};
 }
 
-// Recolours every coloured caption when the desktop's palette changes, as a
-// switch to a dark theme does while the program runs.
+void applyColour(QWidget *widget)
+{
+    const auto colour = LabelColour(widget->property(kColourProperty).toInt());
+    // The application's palette, not the parent's: when the desktop's palette
+    // changes, this may run before the parent has taken the new one.
+    const QPalette desktop = QApplication::palette(widget);
+    const QColor shown = colour == LabelColour::WindowText ? desktop.color(QPalette::WindowText)
+                                                           : legible(partColour(colour), desktop);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, shown);
+    palette.setColor(QPalette::Text, shown);
+    widget->setPalette(palette);
+}
+
+void applyButtonFace(QWidget *window)
+{
+    // Only that one role is set, so every other still follows the desktop.
+    QPalette palette;
+    palette.setColor(QPalette::Window, QApplication::palette(window).color(QPalette::Button));
+    window->setPalette(palette);
+}
+
+// Recolours every coloured caption and button-face window when the desktop's
+// palette changes, as a switch to a dark theme does while the program runs.
 class PaletteFollower : public QObject
 {
 public:
@@ -107,9 +124,10 @@ public:
     {
         if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
             for (QWidget *widget : QApplication::allWidgets()) {
-                if (auto *label = qobject_cast<QLabel *>(widget);
-                    label && label->property(kColourProperty).isValid())
-                    applyColour(label);
+                if (widget->property(kButtonFaceProperty).toBool())
+                    applyButtonFace(widget);
+                if (widget->property(kColourProperty).isValid())
+                    applyColour(widget);
             }
         }
         return false;
@@ -223,11 +241,18 @@ void setCaption(QLabel *label, const QString &caption)
     label->adjustSize();
 }
 
-void setLabelColour(QLabel *label, LabelColour colour)
+void setLabelColour(QWidget *widget, LabelColour colour)
 {
     PaletteFollower::ensureInstalled();
-    label->setProperty(kColourProperty, int(colour));
-    applyColour(label);
+    widget->setProperty(kColourProperty, int(colour));
+    applyColour(widget);
+}
+
+void paintInButtonFace(QWidget *window)
+{
+    PaletteFollower::ensureInstalled();
+    window->setProperty(kButtonFaceProperty, true);
+    applyButtonFace(window);
 }
 
 QLineEdit *addEditBox(QWidget *page, const char *name, const QRect &geometry,

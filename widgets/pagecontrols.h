@@ -23,7 +23,7 @@ namespace numerilo {
 // The colours a page gives its captions. Under a light palette they are these
 // exact colours; under a dark one, a variant of the same hue that reads on the
 // page, following the palette live.
-enum class LabelColour { WindowText, Red, Blue };
+enum class LabelColour { WindowText, Red, Blue, Green };
 
 // A caption that sizes itself to its text.
 QLabel *addLabel(QWidget *page, const char *name, const QString &caption, QPoint at,
@@ -34,7 +34,11 @@ QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString
                        const QString &caption = QString());
 // Sets a label's caption and fits the label to it.
 void setCaption(QLabel *label, const QString &caption);
-void setLabelColour(QLabel *label, LabelColour colour);
+// Colours a caption, or the items of a list.
+void setLabelColour(QWidget *widget, LabelColour colour);
+// Draws a window's ground in the button-face colour rather than the style's
+// window colour, following the desktop's palette when it changes.
+void paintInButtonFace(QWidget *window);
 
 QLineEdit *addEditBox(QWidget *page, const char *name, const QRect &geometry,
                       const QString &accessibleName);

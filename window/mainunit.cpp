@@ -13,6 +13,7 @@
 #include "widgets/calculationrun.h"
 #include "widgets/entryfilter.h"
 #include "widgets/messages.h"
+#include "widgets/pagecontrols.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,8 +82,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFont(windowFont());
-    applyFramePalette();
-    qApp->installEventFilter(this);
+    paintInButtonFace(this);
 
     createMenu();
     createFrame();
@@ -297,24 +297,6 @@ void TForm1::FormCreate()
     const int width = kStatusPanelWidth - ProgressBar1->x();
     ProgressBar1->resize(width, height);
     ProgressBar1->show();
-}
-
-void TForm1::applyFramePalette()
-{
-    // The frame is drawn in the button-face colour, whatever the style's window
-    // colour, and follows the desktop's palette when it changes.
-    // Only that one role is set, so every other still follows the desktop.
-    QPalette framePalette;
-    framePalette.setColor(QPalette::Window, QApplication::palette(this).color(QPalette::Button));
-    setPalette(framePalette);
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    // The desktop's palette changed: the frame colour held is the old one's.
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
-        applyFramePalette();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::setSectionTitle(const QString &title) { Panel1->setText(title); }

@@ -89,12 +89,10 @@ public:
     TAboutForm *AboutForm;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void applyFramePalette();
     void createFrame();
     void createPages();
     void createMenu();

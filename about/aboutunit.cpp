@@ -21,7 +21,6 @@ namespace {
 constexpr QSize kClientSize(222, 282);
 constexpr int kPanelHeight = 82;
 
-const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 128, 0);
 const QColor kOlive(128, 128, 0);
 const QColor kRed(255, 0, 0);
@@ -50,24 +49,18 @@ QFont productTitleFont()
     return font;
 }
 
-void setTextColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-// A label in its exact colour whatever the palette: the labels over the
-// picture, which is always light, and the green year, a colour the shared
-// page captions do not offer. Fitted to its caption unless given a fixed size;
-// it paints no background, so the picture shows around the letters.
+// A label over the picture, which is always light, so in its exact colour
+// whatever the palette. Fitted to its caption unless given a fixed size; it
+// paints no background, so the picture shows around the letters.
 QLabel *addFixedColourLabel(QWidget *parent, const char *name, const QString &caption, QPoint at,
                             const QColor &colour)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->move(at);
-    setTextColour(label, QPalette::WindowText, colour);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
     label->adjustSize();
     return label;
 }
@@ -91,7 +84,7 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &picturePath) : QDialog(pa
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(sansSerif(11));
-    setTextColour(this, QPalette::Window, palette().color(QPalette::Button));
+    paintInButtonFace(this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -138,7 +131,7 @@ void TAboutForm::createPanel()
                       LabelColour::Blue);
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->setToolTip(QStringLiteral("Посетить дошнюю страницу автора"));
-    Label6 = addFixedColourLabel(Panel1, "Label6", QStringLiteral("2007"), QPoint(176, 8), kGreen);
+    Label6 = addLabel(Panel1, "Label6", QStringLiteral("2007"), QPoint(176, 8), LabelColour::Green);
     Label4 = addLabel(Panel1, "Label4", QStringLiteral("mail:"), QPoint(8, 24));
     Label2 = addLabel(Panel1, "Label2",
                       QString::fromUtf8(ContactMailAddress) + QStringLiteral("    ")
@@ -153,7 +146,7 @@ void TAboutForm::createPanel()
     ListBox1 = new QListWidget(Panel1);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(56, 43, 129, 19);
-    setTextColour(ListBox1, QPalette::Text, kBlue);
+    setLabelColour(ListBox1, LabelColour::Blue);
     for (const char *thanks :
          {"the Debian community", "the KDE community", "the libjpeg-turbo project"}) {
         auto *item = new QListWidgetItem(QString::fromLatin1(thanks), ListBox1);

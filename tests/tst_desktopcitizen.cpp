@@ -176,20 +176,29 @@ void DesktopCitizenTest::captionsAndFormulasReadOnADarkPage()
 
 void DesktopCitizenTest::lightPageKeepsTheExactColours()
 {
+    // A light theme whose text is not quite black, as many are.
+    QPalette softText = QApplication::palette();
+    softText.setColor(QPalette::WindowText, QColor(0x23, 0x26, 0x29));
+    QApplication::setPalette(softText);
     m_window.showPage(QStringLiteral("TabSheet1"));
     m_window.click(QStringLiteral("CheckBox2"));
     QCOMPARE(m_window.control(QStringLiteral("Label123"))->palette().color(QPalette::WindowText),
              QColor(255, 0, 0));
+    m_window.click(QStringLiteral("CheckBox2"));
+    QCOMPARE(m_window.control(QStringLiteral("Label123"))->palette().color(QPalette::WindowText),
+             QColor(0, 0, 0));
+    m_window.click(QStringLiteral("CheckBox2"));
     QCOMPARE(m_window.control(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
              QColor(0, 0, 255));
+    // Formulas are drawn in the theme's own text colour.
     const QImage picture
         = m_window.control<QLabel>(QStringLiteral("Image13"))->pixmap().toImage();
-    int black = 0;
+    int inTextColour = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x)
-            black += picture.pixel(x, y) == qRgba(0, 0, 0, 255);
+            inTextColour += picture.pixel(x, y) == qRgba(0x23, 0x26, 0x29, 255);
     }
-    QVERIFY(black > 20);
+    QVERIFY(inTextColour > 20);
 }
 
 void DesktopCitizenTest::enterComputesWhatTheBoxFeeds()

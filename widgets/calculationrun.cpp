@@ -133,7 +133,7 @@ void applyArming(bool armed, const QList<QWidget *> &buttons, const QList<QLabel
     for (QWidget *button : buttons)
         button->setEnabled(armed);
     for (QLabel *label : labels)
-        setLabelColour(label, armed ? LabelColour::Red : LabelColour::WindowText);
+        setLabelColour(label, armed ? LabelColour::Red : LabelColour::Black);
     for (QWidget *box : boxes)
         box->setEnabled(armed);
 }

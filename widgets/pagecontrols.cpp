@@ -71,6 +71,8 @@ QColor legible(const QColor &wanted, const QPalette &palette)
 QColor partColour(LabelColour colour)
 {
     switch (colour) {
+    case LabelColour::Black:
+        return QColor(0, 0, 0);
     case LabelColour::Red:
         return QColor(255, 0, 0);
     case LabelColour::Blue:

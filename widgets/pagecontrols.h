@@ -23,7 +23,7 @@ namespace numerilo {
 // The colours a page gives its captions. Under a light palette they are these
 // exact colours; under a dark one, a variant of the same hue that reads on the
 // page, following the palette live.
-enum class LabelColour { WindowText, Red, Blue, Green };
+enum class LabelColour { WindowText, Black, Red, Blue, Green };
 
 // A caption that sizes itself to its text.
 QLabel *addLabel(QWidget *page, const char *name, const QString &caption, QPoint at,

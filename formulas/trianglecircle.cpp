@@ -69,6 +69,9 @@ double HalfPerimeter(double a, double b, double c)
 
 double HeronArea(double a, double b, double c)
 {
+    // p is held as a double first: beyond its range that is the overflow,
+    // even where the area itself would fit.
+    holdAsDouble(halfSumRoundedToOdd(a, b, c));
     // 16 p(p - a)(p - b)(p - c) = (x + y + z)(z - (x - y))(z + (x - y))(x + (y - z))
     // with x >= y >= z the sides' magnitudes: the product depends on the
     // squares of the sides alone. In this order only the second factor can

@@ -24,6 +24,7 @@ double HalfPerimeter(double a, double b, double c);
 // ordering of the sides, so that a thin triangle keeps its area. Sides that
 // violate the triangle inequality (a negative product under the root) throw
 // the invalid-operation error; a side's sign does not change the product.
+// A half perimeter beyond the double range overflows first.
 double HeronArea(double a, double b, double c);
 
 // (a*b*c)/(4*R): the area from the sides and the radius R of the circumscribed

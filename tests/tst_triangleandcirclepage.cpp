@@ -461,6 +461,9 @@ void TriangleAndCirclePageTest::failureKeepsThePreviousText_data()
                                          << "SpeedButton10" << "Label115" << kOverflow;
     QTest::newRow("p beyond the range") << Inputs {"1,5E308", "1,5E308", "1,5E308"}
                                         << "SpeedButton12" << "Label7" << kOverflow;
+    QTest::newRow("S3: p beyond the range, the area not")
+        << Inputs {"1,79E308", "1,79E308", "1E307"} << "SpeedButton11" << "Label114"
+        << kOverflow;
     QTest::newRow("S by r: p beyond the range even with r = 0")
         << Inputs {"1,5E308", "1,5E308", "1,5E308", "", "", "", "0"} << "SpeedButton16"
         << "Label130" << kOverflow;

@@ -137,8 +137,13 @@ void checkHeron(Tally &tally, double a, double b, double c)
         mpfr_sqrt(exact, product, MPFR_RNDN);
         mpfr_div_2ui(exact, exact, 2, MPFR_RNDN);
     }
-    checkOutcome(tally, [&] { return HeronArea(a, b, c); }, exact,
-                 invalid ? kInvalid : QString(), [&] {
+    // p is held as a double before the product is formed.
+    Real halfSum(0.0, kExactSumBits);
+    exactHalfSum(halfSum, a, b, c);
+    const QString expectedError = std::isinf(nearestDouble(halfSum)) ? kOverflow
+                                  : invalid                          ? kInvalid
+                                                                     : QString();
+    checkOutcome(tally, [&] { return HeronArea(a, b, c); }, exact, expectedError, [&] {
                      return QStringLiteral("S3 of %1, %2, %3")
                          .arg(literal(a), literal(b), literal(c));
                  });
@@ -283,6 +288,10 @@ void TriangleCircleFormulasTest::showsTheBorders_data()
     row("S3 of zero sides", "heron", {"0", "0", "0"}, "0");
     row("S3 beyond the range", "heron", {"1e200", "1e200", "1e200"}, kOverflow);
     row("S3 underflows", "heron", {"1e-200", "1e-200", "1e-200"}, "0");
+    row("S3 whose p passes the double range, its area not", "heron",
+        {"1.79e308", "1.79e308", "1e307"}, kOverflow);
+    row("S3 of negative sides whose p passes the double range", "heron",
+        {"-1.79e308", "-1.79e308", "-1e307"}, kOverflow);
     row("S3 of sides at the top of the range", "heron",
         {"1.7976931348623157e308", "1.7976931348623157e308", "1e-300"}, "89884656,7431158");
 

@@ -23,7 +23,7 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
                         QStringLiteral("Треугольник ABC со сторонами a, b, c, высотой h на "
                                        "сторону a и углом C между сторонами a и b"));
     Label84 = addLabel(page, "Label84", QStringLiteral("h"), {232, 48});
-    Label85 = addLabel(page, "Label85", QStringLiteral("a"), {224, 88});
+    Label85 = addLabel(page, "Label85", QStringLiteral("a"), {224, 88}, LabelColour::Black);
     Label86 = addLabel(page, "Label86", QStringLiteral("b"), {200, 32});
     Label87 = addLabel(page, "Label87", QStringLiteral("c"), {272, 40});
     Label88 = addLabel(page, "Label88", QStringLiteral("A"), {236, 0});

@@ -25,18 +25,6 @@ const QColor kGreen(0, 128, 0);
 const QColor kOlive(128, 128, 0);
 const QColor kRed(255, 0, 0);
 
-// "MS Sans Serif" by name, else sans-serif faces of like width with Cyrillic,
-// as in the main window.
-QFont sansSerif(int pixelSize)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 // "Lucida Calligraphy", else another calligraphic face, else a serif italic.
 QFont productTitleFont()
 {
@@ -83,7 +71,7 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &picturePath) : QDialog(pa
     setWindowTitle(QStringLiteral("О программе..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(sansSerif(11));
+    setFont(windowFont());
     paintInButtonFace(this);
 
     Image1 = new QLabel(this);
@@ -103,7 +91,7 @@ void TAboutForm::createPictureLabels()
     Label7 = addProductTitle(this, "Label7", QRect(0, 80, 220, 20));
 
     Label8 = addFixedColourLabel(this, "Label8", QString(), QPoint(96, 104), kGreen);
-    QFont counterFont = sansSerif(13);
+    QFont counterFont = windowFont(13);
     counterFont.setBold(true);
     Label8->setFont(counterFont);
     Label8->adjustSize();

@@ -214,6 +214,16 @@ private:
 
 } // namespace
 
+QFont windowFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 QLabel *addLabel(QWidget *page, const char *name, const QString &caption, QPoint at,
                  LabelColour colour)
 {

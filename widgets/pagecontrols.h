@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QPalette>
 #include <QPoint>
@@ -19,6 +20,10 @@ namespace numerilo {
 // The controls every page is made of, placed at absolute positions on their
 // page and named as the page's handlers and the entry filter know them. Each
 // control a person reads or types into carries a Russian accessible name.
+
+// The windows' font: "MS Sans Serif" asked for by name; where it is missing,
+// sans-serif faces of like width that carry Cyrillic.
+QFont windowFont(int pixelSize = 11);
 
 // The colours a page gives its captions. Under a light palette they are these
 // exact colours; under a dark one, a variant of the same hue that reads on the

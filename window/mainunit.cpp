@@ -45,18 +45,6 @@ constexpr QRect kProgressBar1LayoutGeometry(0, 418, 113, 15);
 constexpr int kStatusPanelWidth = 100;
 constexpr int kEditBoxCount = 34;
 
-QFont windowFont()
-{
-    // "MS Sans Serif" 8 pt is asked for by name; where it is missing, the next
-    // faces are sans-serif ones of like width that carry Cyrillic.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    return font;
-}
-
 // Places a page control's pages as the layout tables expect: 4 pixels in from
 // the sides and the bottom, 24 below the top (under the tabs), so that a page
 // of a 688 x 383 control is 680 x 355, whatever the desktop style draws.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # usage: package_has_the_desktop_files.sh BUILD_DIR ICON_SIZE...
 # Builds the Debian package and checks that it holds the program, the desktop
-# entry, the AppStream record and every icon size, and that it depends on the
-# libraries the program links and on the Qt Russian catalogue.
+# entry, the AppStream record, every icon size, the copyright, the changelog
+# and both manual pages, and that it depends on the libraries the program
+# links and on the Qt Russian catalogue.
 set -euo pipefail
 build=$1
 shift
@@ -25,6 +26,10 @@ expect() {
 expect ./usr/bin/numerilo
 expect "./usr/share/applications/$app.desktop"
 expect "./usr/share/metainfo/$app.metainfo.xml"
+expect ./usr/share/doc/numerilo/copyright
+expect ./usr/share/doc/numerilo/changelog.gz
+expect ./usr/share/man/man1/numerilo.1.gz
+expect ./usr/share/man/ru/man1/numerilo.1.gz
 for size in "$@"; do
   expect "./usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
 done

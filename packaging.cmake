@@ -7,10 +7,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Numerilo")
 set(CPACK_PACKAGE_CONTACT "Numerilo <author@numerilo.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Calculator for school mathematics")
+# Each line here becomes one line of the Description field, which Debian wants
+# within 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Solves quadratic equations, raises numbers to powers, gives trigonometric values,\
- converts Arabic numbers to Roman numerals and computes plane and solid figures.\
- Its interface is in Russian.")
+    "Solves quadratic equations, raises numbers to powers, gives the trigonometric
+values of whole degrees, converts Arabic numbers to Roman numerals and computes
+areas, lengths and volumes of triangles, trapezoids, circles, rings and cones.
+Results show up to 15 significant digits. The interface is in Russian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -34,23 +34,34 @@ struct SquareSplit
     mpz_class rest; // square-free
 };
 
-// Splits a positive n into a square and a square-free rest. Trial division by
-// the small primes goes on while a prime's cube is at most what is left: past
-// that, the rest has at most two prime factors, so it is a square or
-// square-free. When the primes run out first, the rest is not known to be
-// square-free and there is no split.
+// The product of the small primes: its common factor with a number names the
+// small primes that divide it, for one gcd.
+const mpz_class &smallPrimeProduct()
+{
+    static const mpz_class product = [] {
+        mpz_class result = 1;
+        for (const unsigned long prime : smallPrimes())
+            result *= prime;
+        return result;
+    }();
+    return product;
+}
+
+// Splits a positive n into a square and a square-free rest. Once the small
+// primes are divided out, a rest below the cube of the largest of them has
+// at most two prime factors: it is a square or free of squares. A larger
+// rest is not known to be free of squares, and there is no split.
 std::optional<SquareSplit> splitSquares(mpz_class n)
 {
     SquareSplit split {1, 1};
-    mpz_class factor;
+    mpz_class divisors, factor;
+    mpz_gcd(divisors.get_mpz_t(), n.get_mpz_t(), smallPrimeProduct().get_mpz_t());
     for (const unsigned long prime : smallPrimes()) {
-        if (n == 1)
-            return split;
-        const mpz_class cube = mpz_class(prime) * prime * prime;
-        if (cube > n)
+        if (divisors == 1)
             break;
-        if (!mpz_divisible_ui_p(n.get_mpz_t(), prime))
+        if (!mpz_divisible_ui_p(divisors.get_mpz_t(), prime))
             continue;
+        divisors /= prime;
         factor = prime;
         const auto multiplicity = mpz_remove(n.get_mpz_t(), n.get_mpz_t(), factor.get_mpz_t());
         mpz_class power;
@@ -59,14 +70,16 @@ std::optional<SquareSplit> splitSquares(mpz_class n)
         if (multiplicity % 2 != 0)
             split.rest *= prime;
     }
-    const unsigned long largest = smallPrimes().back();
-    if (n > 1 && n >= mpz_class(largest) * largest * largest
-        && !mpz_perfect_square_p(n.get_mpz_t()))
-        return std::nullopt;
+    static const mpz_class kCube = [] {
+        const mpz_class largest = smallPrimes().back();
+        return mpz_class(largest * largest * largest);
+    }();
     if (mpz_perfect_square_p(n.get_mpz_t()))
         split.root *= sqrt(n);
-    else
+    else if (n < kCube)
         split.rest *= n;
+    else
+        return std::nullopt;
     return split;
 }
 
@@ -80,10 +93,27 @@ Number::Term termProduct(const Number::Term &x, const Number::Term &y)
     return {x.coefficient * y.coefficient * common, radicand};
 }
 
-// The largest power a number other than 0 and +-1 can be raised to and stay
-// within kMaxDigits: a reduced fraction other than +-1 doubles at least one
-// of its parts with each further factor.
-constexpr unsigned long kMaxExponent = 1000;
+// 10^kMaxDigits < 2^kMaxBits: a whole number of kMaxBits bits is past the
+// bounds.
+constexpr std::size_t kMaxBits = 133;
+
+// Of the magnitude.
+std::size_t bitLength(const mpz_class &n) { return mpz_sizeinbase(n.get_mpz_t(), 2); }
+
+// The bit length of the larger part of a fraction.
+std::size_t bitLength(const mpq_class &q)
+{
+    return std::max(bitLength(q.get_num()), bitLength(q.get_den()));
+}
+
+// q^m of a reduced fraction, reduced as it is: no common factor to seek.
+mpq_class reducedPower(const mpq_class &q, unsigned long m)
+{
+    mpq_class power;
+    mpz_pow_ui(power.get_num_mpz_t(), q.get_num_mpz_t(), m);
+    mpz_pow_ui(power.get_den_mpz_t(), q.get_den_mpz_t(), m);
+    return power;
+}
 
 } // namespace
 
@@ -195,22 +225,26 @@ Exact wholePower(const Exact &x, const mpz_class &n)
     const auto &[coefficient, radicand] = x->terms().front();
     if (radicand == 1 && abs(coefficient) == 1)
         return Number(mpz_odd_p(n.get_mpz_t()) ? coefficient : mpq_class(1));
+    // x^k = (x^2)^m for k = 2m, and (x^2)^m * x for k = 2m + 1. The square
+    // is a reduced fraction other than 1, so one part of (x^2)^m has at least
+    // m bits for each bit but one of its larger part; a factor x cancels no
+    // more bits than it has. That decides the bound before any power is
+    // formed, and keeps every power formed small.
+    const mpq_class square = coefficient * coefficient * radicand;
     const mpz_class magnitude = abs(n);
-    if (magnitude > kMaxExponent)
+    const mpz_class m = magnitude / 2;
+    const bool odd = mpz_odd_p(magnitude.get_mpz_t());
+    const std::size_t cancelled = odd ? bitLength(coefficient) + bitLength(radicand) : 0;
+    if (m > kMaxBits + cancelled || (bitLength(square) - 1) * m.get_ui() >= kMaxBits + cancelled)
         return std::nullopt;
-    const unsigned long k = magnitude.get_ui();
-    mpz_class numerator, denominator, radicandPower;
-    mpz_pow_ui(numerator.get_mpz_t(), coefficient.get_num_mpz_t(), k);
-    mpz_pow_ui(denominator.get_mpz_t(), coefficient.get_den_mpz_t(), k);
-    mpz_pow_ui(radicandPower.get_mpz_t(), radicand.get_mpz_t(), k / 2);
-    mpq_class power(numerator * radicandPower, denominator);
-    power.canonicalize();
-    const mpz_class rootLeft = k % 2 != 0 ? radicand : mpz_class(1);
+    const mpq_class evenPower = reducedPower(square, m.get_ui());
+    Number::Term power
+        = odd ? Number::Term {evenPower * coefficient, radicand} : Number::Term {evenPower, 1};
     if (n < 0) {
         // 1/(c*sqrt(s)) = sqrt(s)/(c*s): no root in a denominator.
-        power = 1 / (power * rootLeft);
+        power.coefficient = 1 / (power.coefficient * power.radicand);
     }
-    return NumberBuilder::make({{power, rootLeft}}, false);
+    return NumberBuilder::make({power}, false);
 }
 
 Exact withinBounds(const Exact &x)

@@ -1,6 +1,7 @@
 #include "core/calcerror.h"
 #include "core/numberreading.h"
 #include "core/resultformatting.h"
+#include "exact/arithmetic.h"
 #include "exact/exact.h"
 #include "formulas/circle.h"
 #include "formulas/cone.h"
@@ -508,6 +509,8 @@ private slots:
     void schoolInputsAgreeWithTheFormulas();
     void formsRespectTheWritingRules_data();
     void formsRespectTheWritingRules();
+    void writesSumsTimesPi_data();
+    void writesSumsTimesPi();
     void longFormsAreNotShown();
     void noneInGivesNoneOut();
 };
@@ -920,6 +923,34 @@ void ExactNumbersTest::formsRespectTheWritingRules()
     QFETCH(bool, wellWritten);
     Wide value;
     QCOMPARE(evaluateForm(form, value).isEmpty(), wellWritten);
+}
+
+void ExactNumbersTest::writesSumsTimesPi_data()
+{
+    QTest::addColumn<int>("whole");
+    QTest::addColumn<int>("rootFive");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<QString>("form");
+
+    QTest::newRow("(3 + √5)π/2") << 3 << 1 << 2 << "(3 + √5)π/2";
+    QTest::newRow("−(3 + √5)π/2") << -3 << -1 << 2 << "−(3 + √5)π/2";
+    QTest::newRow("(√5 − 3)π") << -3 << 1 << 1 << "(√5 − 3)π";
+    QTest::newRow("15π√5/2") << 0 << 15 << 2 << "15π√5/2";
+    QTest::newRow("−π√5") << 0 << -1 << 1 << "−π√5";
+}
+
+// No formula gives a sum times pi today; its form is fixed all the same.
+void ExactNumbersTest::writesSumsTimesPi()
+{
+    QFETCH(int, whole);
+    QFETCH(int, rootFive);
+    QFETCH(int, denominator);
+    QFETCH(QString, form);
+    using exact::rationalNumber;
+    const exact::Exact sum = rationalNumber(whole) + rationalNumber(rootFive) * exact::squareRoot(rationalNumber(5));
+    QCOMPARE(exact::text(sum * exact::pi() / rationalNumber(denominator)), form);
+    Wide value;
+    QCOMPARE(evaluateForm(form, value), QString());
 }
 
 void ExactNumbersTest::longFormsAreNotShown()

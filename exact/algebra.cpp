@@ -5,8 +5,6 @@ namespace numerilo::exact {
 
 namespace {
 
-Exact whole(long n) { return Number(n); }
-
 // The rational t-th root of a positive x, when x is the t-th power of one.
 Exact rationalRoot(const mpq_class &x, unsigned long t)
 {
@@ -17,9 +15,10 @@ Exact rationalRoot(const mpq_class &x, unsigned long t)
     return Number(mpq_class(numerator, denominator));
 }
 
-// A reduced fraction other than 1 is the t-th power of a rational only for t
-// up to the bit length of its larger part: kMaxDigits digits.
-constexpr unsigned long kMaxRootOrder = 140;
+// A reduced fraction other than 1 within the bounds (parts below 2^133) is
+// the t-th power of a rational only for t up to 133, so its square root
+// needs a root order of at most 266.
+constexpr unsigned long kMaxRootOrder = 266;
 
 } // namespace
 

@@ -1,8 +1,6 @@
 #include "exact/arithmetic.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 
 namespace numerilo::exact {
 
@@ -134,8 +132,6 @@ Number NumberBuilder::make(std::vector<Number::Term> terms, bool timesPi)
     result.m_timesPi = timesPi && !result.m_terms.empty();
     return result;
 }
-
-Exact rationalNumber(const mpq_class &value) { return Number(value); }
 
 Exact pi() { return NumberBuilder::make({{1, 1}}, true); }
 

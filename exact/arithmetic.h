@@ -23,7 +23,7 @@ public:
 inline constexpr int kMaxDigits = 40;
 inline const mpz_class kMaxRadicand {"1000000000000"};
 
-Exact rationalNumber(const mpq_class &value);
+inline Exact whole(long n) { return Number(n); }
 Exact pi();
 
 Exact operator+(const Exact &x, const Exact &y);

@@ -4,12 +4,6 @@
 
 namespace numerilo::exact {
 
-namespace {
-
-Exact whole(long n) { return Number(n); }
-
-} // namespace
-
 Exact RightTriangleArea(const Exact &a, const Exact &b) { return withinBounds(a * b / whole(2)); }
 
 Exact Hypotenuse(const Exact &a, const Exact &b) { return withinBounds(squareRoot(a * a + b * b)); }

@@ -32,6 +32,8 @@ Number::Number(const mpq_class &rational)
 {
     if (rational != 0)
         m_terms.push_back({rational, 1});
+    if (!m_terms.empty())
+        m_terms[0].coefficient.canonicalize();
 }
 
 bool Number::isRational() const

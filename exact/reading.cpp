@@ -49,7 +49,7 @@ Exact read(const QString &typed, QChar decimalSeparator)
     mpz_ui_pow_ui(power.get_mpz_t(), 10, (unsigned long)(exponent < 0 ? -exponent : exponent));
     mpq_class value = exponent < 0 ? mpq_class(mantissa, power) : mpq_class(mantissa * power);
     value.canonicalize();
-    return withinBounds(rationalNumber(negative ? mpq_class(-value) : value));
+    return withinBounds(Number(negative ? mpq_class(-value) : value));
 }
 
 } // namespace numerilo::exact

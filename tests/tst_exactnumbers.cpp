@@ -531,6 +531,7 @@ void ExactNumbersTest::readsTypedNumbersExactly_data()
     QTest::newRow("1,25E2") << "1,25E2" << "125";
     QTest::newRow("0,0005e4") << "0,0005e4" << "5";
     QTest::newRow("an empty exponent") << "3E" << "3";
+    QTest::newRow("a signed exponent") << "5E+2" << "500";
     QTest::newRow("40 digits") << "1E39" << "1" + QString(39, u'0');
     QTest::newRow("a denominator of 40 digits") << "1E-39" << "1/1" + QString(39, u'0');
     QTest::newRow("41 digits: none") << "1E40" << "";
@@ -595,6 +596,10 @@ void ExactNumbersTest::writesTextbookForms_data()
     QTest::newRow("16^0,25 = 2") << "A^n" << QStringList {"16", "0,25"} << "2";
     QTest::newRow("8^0,125 = 2^(3/8): none") << "A^n" << QStringList {"8", "0,125"} << "";
     QTest::newRow("4^0,75 = 2√2") << "A^n" << QStringList {"4", "0,75"} << "2√2";
+    QTest::newRow("2^100 ^ 0,005 = √2")
+        << "A^n" << QStringList {"1267650600228229401496703205376", "0,005"} << "√2";
+    QTest::newRow("2^128 ^ 0,00390625 = √2")
+        << "A^n" << QStringList {"340282366920938463463374607431768211456", "0,00390625"} << "√2";
     QTest::newRow("2^0,1: none") << "A^n" << QStringList {"2", "0,1"} << "";
     QTest::newRow("-8^0,5: none") << "A^n" << QStringList {"-8", "0,5"} << "";
     QTest::newRow("-1^2147483647") << "A^n" << QStringList {"-1", "2147483647"} << "−1";
@@ -927,7 +932,7 @@ void ExactNumbersTest::formsRespectTheWritingRules()
 
 void ExactNumbersTest::writesSumsTimesPi_data()
 {
-    QTest::addColumn<int>("whole");
+    QTest::addColumn<int>("rational");
     QTest::addColumn<int>("rootFive");
     QTest::addColumn<int>("denominator");
     QTest::addColumn<QString>("form");
@@ -942,13 +947,13 @@ void ExactNumbersTest::writesSumsTimesPi_data()
 // No formula gives a sum times pi today; its form is fixed all the same.
 void ExactNumbersTest::writesSumsTimesPi()
 {
-    QFETCH(int, whole);
+    QFETCH(int, rational);
     QFETCH(int, rootFive);
     QFETCH(int, denominator);
     QFETCH(QString, form);
-    using exact::rationalNumber;
-    const exact::Exact sum = rationalNumber(whole) + rationalNumber(rootFive) * exact::squareRoot(rationalNumber(5));
-    QCOMPARE(exact::text(sum * exact::pi() / rationalNumber(denominator)), form);
+    using exact::whole;
+    const exact::Exact sum = whole(rational) + whole(rootFive) * exact::squareRoot(whole(5));
+    QCOMPARE(exact::text(sum * exact::pi() / whole(denominator)), form);
     Wide value;
     QCOMPARE(evaluateForm(form, value), QString());
 }

@@ -46,7 +46,9 @@ void showExactForm(QWidget *control, const QString &name, const exact::Exact &va
 
 void dropExactForm(QWidget *control)
 {
-    if (!control->property(kHasExactForm).toBool())
+    // Every caption passes here, at start-up too: the quick test first, as a
+    // form never comes without its tooltip.
+    if (control->toolTip().isEmpty() || !control->property(kHasExactForm).toBool())
         return;
     control->setProperty(kHasExactForm, false);
     control->setToolTip(QString());

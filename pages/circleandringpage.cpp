@@ -1,7 +1,9 @@
 #include "pages/circleandringpage.h"
 
+#include "exact/exact.h"
 #include "formulas/circle.h"
 #include "widgets/calculationrun.h"
+#include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
 
 #include <QFrame>
@@ -64,6 +66,9 @@ void CircleAndRingPage::CrugSActExecute()
     const double area = CircleArea(radius);
     setCaption(Label147, QStringLiteral("S = ") + formatted(area));
     setCaption(Label148, QStringLiteral("L = ") + formatted(length));
+    const exact::Exact exactRadius = exactFrom(Edit24);
+    showExactForm(Label147, QStringLiteral("S"), exact::CircleArea(exactRadius));
+    showExactForm(Label148, QStringLiteral("L"), exact::CircleLength(exactRadius));
 }
 
 void CircleAndRingPage::KoltsoSActExecute()
@@ -71,6 +76,8 @@ void CircleAndRingPage::KoltsoSActExecute()
     const double outerRadius = numberFrom(Edit25);
     const double innerRadius = numberFrom(Edit26);
     setCaption(Label156, QStringLiteral("S = ") + formatted(RingArea(outerRadius, innerRadius)));
+    showExactForm(Label156, QStringLiteral("S"),
+                  exact::RingArea(exactFrom(Edit25), exactFrom(Edit26)));
 }
 
 } // namespace numerilo

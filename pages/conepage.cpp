@@ -1,7 +1,9 @@
 #include "pages/conepage.h"
 
+#include "exact/exact.h"
 #include "formulas/cone.h"
 #include "widgets/calculationrun.h"
+#include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
 
 #include <QFrame>
@@ -112,6 +114,8 @@ void ConePage::KonusVActExecute()
     const double baseArea = numberFrom(Edit27);
     const double height = numberFrom(Edit28);
     setCaption(Label167, QStringLiteral("V= ") + formatted(ConeVolume(baseArea, height)));
+    showExactForm(Label167, QStringLiteral("V"),
+                  exact::ConeVolume(exactFrom(Edit27), exactFrom(Edit28)));
 }
 
 void ConePage::KonusPrymojVSActExecute()
@@ -122,6 +126,11 @@ void ConePage::KonusPrymojVSActExecute()
     const double lateralArea = RightConeLateralArea(radius, height);
     setCaption(Label180, QStringLiteral("V = ") + formatted(volume));
     setCaption(Label181, QStringLiteral("S = ") + formatted(lateralArea));
+    const exact::Exact exactRadius = exactFrom(Edit29);
+    const exact::Exact exactHeight = exactFrom(Edit30);
+    showExactForm(Label180, QStringLiteral("V"), exact::RightConeVolume(exactRadius, exactHeight));
+    showExactForm(Label181, QStringLiteral("S"),
+                  exact::RightConeLateralArea(exactRadius, exactHeight));
 }
 
 void ConePage::KonusSrezVActExecute()
@@ -132,6 +141,9 @@ void ConePage::KonusSrezVActExecute()
     setCaption(Label189,
                QStringLiteral("V = ")
                    + formatted(TruncatedConeVolume(radius, otherRadius, height)));
+    showExactForm(
+        Label189, QStringLiteral("V"),
+        exact::TruncatedConeVolume(exactFrom(Edit31), exactFrom(Edit32), exactFrom(Edit33)));
 }
 
 void ConePage::KonusSrezSActExecute()
@@ -142,6 +154,9 @@ void ConePage::KonusSrezSActExecute()
     setCaption(Label190,
                QStringLiteral("S = ")
                    + formatted(TruncatedConeLateralArea(slantHeight, radius, otherRadius)));
+    showExactForm(
+        Label190, QStringLiteral("S"),
+        exact::TruncatedConeLateralArea(exactFrom(Edit34), exactFrom(Edit31), exactFrom(Edit32)));
 }
 
 } // namespace numerilo

@@ -1,7 +1,9 @@
 #include "pages/powerpage.h"
 
+#include "exact/exact.h"
 #include "formulas/power.h"
 #include "widgets/calculationrun.h"
+#include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
 
 #include <QCheckBox>
@@ -10,6 +12,17 @@
 #include <QPushButton>
 
 namespace numerilo {
+
+namespace {
+// The power as typed, "2^10"; a negative base in parentheses, "(-2)^3", as
+// -2^3 would be read as the negative of 2^3.
+QString powerName(const QString &base, const QString &exponent)
+{
+    const QString typedBase = base.trimmed();
+    const QString shownBase = typedBase.startsWith(u'-') ? u'(' + typedBase + u')' : typedBase;
+    return shownBase + u'^' + exponent.trimmed();
+}
+} // namespace
 
 PowerPage::PowerPage(QWidget *parent) : QWidget(parent)
 {
@@ -55,6 +68,8 @@ void PowerPage::StepenActExecute()
     const double base = numberFrom(Edit19);
     const double exponent = numberFrom(Edit20);
     Edit21->setText(formatted(PowerOf(base, exponent)));
+    showExactForm(Edit21, powerName(Edit19->text(), Edit20->text()),
+                  exact::PowerOf(exactFrom(Edit19), exactFrom(Edit20)));
 }
 
 } // namespace numerilo

@@ -1,7 +1,9 @@
 #include "pages/quadraticequationpage.h"
 
+#include "exact/exact.h"
 #include "formulas/quadratic.h"
 #include "widgets/calculationrun.h"
+#include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
 
 #include <QCheckBox>
@@ -82,11 +84,17 @@ void QuadraticEquationPage::UravnenActExecute()
     // it is negative or its roots fail.
     setCaption(Label20, QString());
     setCaption(Label21, QString());
-    if (d < 0.0) {
+    if (d < 0.0)
         setCaption(Label5,
                    QStringLiteral("D = ") + formatted(d) + QStringLiteral("       Меньше ноля"));
+    // D keeps its form when the roots then fail (a = 0): D stays written.
+    const exact::Exact exactA = exactFrom(Edit1);
+    const exact::Exact exactB = exactFrom(Edit2);
+    const exact::Exact exactC = exactFrom(Edit3);
+    const exact::Exact exactD = exact::Discriminant(exactA, exactB, exactC);
+    showExactForm(Label5, QStringLiteral("D"), exactD);
+    if (d < 0.0)
         return;
-    }
     const QuadraticRoots roots = RealRoots(a, b, c, d);
     setCaption(Label20,
                expressionText({QStringLiteral("x1=(-"), Edit2, QStringLiteral("+"),
@@ -96,6 +104,9 @@ void QuadraticEquationPage::UravnenActExecute()
                expressionText({QStringLiteral("x2=(-"), Edit2, QStringLiteral("-"),
                                formatted(roots.rootOfD), QStringLiteral(")/2*"), Edit1,
                                QStringLiteral("="), formatted(roots.x2)}));
+    const exact::QuadraticRoots exactRoots = exact::RealRoots(exactA, exactB, exactC, exactD);
+    showExactForm(Label20, QStringLiteral("x1"), exactRoots.x1);
+    showExactForm(Label21, QStringLiteral("x2"), exactRoots.x2);
 }
 
 } // namespace numerilo

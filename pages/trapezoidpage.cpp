@@ -1,7 +1,9 @@
 #include "pages/trapezoidpage.h"
 
+#include "exact/exact.h"
 #include "formulas/trapezoid.h"
 #include "widgets/calculationrun.h"
+#include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
 
 #include <QCheckBox>
@@ -73,6 +75,8 @@ void TrapezoidPage::TrapeciaActExecute()
         Label83,
         expressionText({QStringLiteral("S = (("), Edit7, QStringLiteral("+"), Edit8,
                         QStringLiteral(")/2)*"), Edit9, QStringLiteral("="), formatted(area)}));
+    showExactForm(Label83, QStringLiteral("S"),
+                  exact::TrapezoidArea(exactFrom(Edit7), exactFrom(Edit8), exactFrom(Edit9)));
 }
 
 } // namespace numerilo

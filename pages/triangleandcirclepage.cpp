@@ -1,7 +1,9 @@
 #include "pages/triangleandcirclepage.h"
 
+#include "exact/exact.h"
 #include "formulas/trianglecircle.h"
 #include "widgets/calculationrun.h"
+#include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
 
 #include <QCheckBox>
@@ -193,6 +195,8 @@ void TriangleAndCirclePage::Triug1ActExecute()
     const double h = numberFrom(Edit13);
     const double area = TriangleAreaByHeight(a, h);
     setCaption(Label113, formatted(area));
+    showExactForm(Label113, QStringLiteral("S1"),
+                  exact::TriangleAreaByHeight(exactFrom(Edit10), exactFrom(Edit13)));
 }
 
 void TriangleAndCirclePage::Triug2ActExecute()
@@ -203,6 +207,9 @@ void TriangleAndCirclePage::Triug2ActExecute()
     // The angle stays in degrees: reduced there exactly, any angle keeps its sine.
     const double area = TriangleAreaByAngle(a, b, degrees);
     setCaption(Label115, formatted(area));
+    showExactForm(
+        Label115, QStringLiteral("S2"),
+        exact::TriangleAreaByAngle(exactFrom(Edit10), exactFrom(Edit11), exactFrom(Edit14)));
 }
 
 void TriangleAndCirclePage::Triug3ActExecute()
@@ -212,6 +219,8 @@ void TriangleAndCirclePage::Triug3ActExecute()
     const double c = numberFrom(Edit12);
     const double area = HeronArea(a, b, c);
     setCaption(Label114, formatted(area));
+    showExactForm(Label114, QStringLiteral("S3"),
+                  exact::HeronArea(exactFrom(Edit10), exactFrom(Edit11), exactFrom(Edit12)));
 }
 
 void TriangleAndCirclePage::PoluperimetrActExecute()
@@ -221,6 +230,8 @@ void TriangleAndCirclePage::PoluperimetrActExecute()
     const double c = numberFrom(Edit12);
     const double p = HalfPerimeter(a, b, c);
     setCaption(Label7, formatted(p));
+    showExactForm(Label7, QStringLiteral("p"),
+                  exact::HalfPerimeter(exactFrom(Edit10), exactFrom(Edit11), exactFrom(Edit12)));
 }
 
 void TriangleAndCirclePage::TriugVkruguActExecute()
@@ -231,6 +242,9 @@ void TriangleAndCirclePage::TriugVkruguActExecute()
     const double R = numberFrom(Edit22);
     const double area = InscribedTriangleArea(a, b, c, R);
     setCaption(Label127, QStringLiteral("S = ") + formatted(area));
+    showExactForm(Label127, QStringLiteral("S"),
+                  exact::InscribedTriangleArea(exactFrom(Edit10), exactFrom(Edit11),
+                                               exactFrom(Edit12), exactFrom(Edit22)));
 }
 
 void TriangleAndCirclePage::TriugVokrugKrugaActExecute()
@@ -241,6 +255,9 @@ void TriangleAndCirclePage::TriugVokrugKrugaActExecute()
     const double r = numberFrom(Edit23);
     const double area = CircumscribedTriangleArea(a, b, c, r);
     setCaption(Label130, QStringLiteral("S = ") + formatted(area));
+    showExactForm(Label130, QStringLiteral("S"),
+                  exact::CircumscribedTriangleArea(exactFrom(Edit10), exactFrom(Edit11),
+                                                   exactFrom(Edit12), exactFrom(Edit23)));
 }
 
 } // namespace numerilo

@@ -1,7 +1,9 @@
 #include "pages/trianglepage.h"
 
+#include "exact/exact.h"
 #include "formulas/triangle.h"
 #include "widgets/calculationrun.h"
+#include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
 
 #include <QCheckBox>
@@ -106,6 +108,8 @@ void TrianglePage::SpryamougActExecute()
     setCaption(Label38,
                expressionText({QStringLiteral("S = ("), Edit4, QStringLiteral("*"), Edit5,
                                QStringLiteral(")/2 = "), formatted(area)}));
+    showExactForm(Label38, QStringLiteral("S"),
+                  exact::RightTriangleArea(exactFrom(Edit4), exactFrom(Edit5)));
 }
 
 void TrianglePage::TeorPifagoraActExecute()
@@ -117,6 +121,8 @@ void TrianglePage::TeorPifagoraActExecute()
                expressionText({QStringLiteral("c = Корень("), Edit4, QStringLiteral("*"), Edit4,
                                QStringLiteral("+"), Edit5, QStringLiteral("*"), Edit5,
                                QStringLiteral(")= "), formatted(c)}));
+    showExactForm(Label53, QStringLiteral("c"),
+                  exact::Hypotenuse(exactFrom(Edit4), exactFrom(Edit5)));
 }
 
 void TrianglePage::SravnostActExecute()
@@ -127,6 +133,7 @@ void TrianglePage::SravnostActExecute()
     setCaption(Label68,
                expressionText({QStringLiteral("S = ("), Edit6, QStringLiteral("*"), Edit6,
                                QStringLiteral("*1,732)/4 = "), formatted(area)}));
+    showExactForm(Label68, QStringLiteral("S"), exact::EquilateralArea(exactFrom(Edit6)));
 }
 
 void TrianglePage::HravnostorActExecute()
@@ -136,6 +143,7 @@ void TrianglePage::HravnostorActExecute()
     setCaption(Label69,
                expressionText({QStringLiteral("H = ("), Edit6, QStringLiteral("*1,732)/2 = "),
                                formatted(height)}));
+    showExactForm(Label69, QStringLiteral("H"), exact::EquilateralHeight(exactFrom(Edit6)));
 }
 
 } // namespace numerilo

@@ -1,8 +1,10 @@
 #include "pages/trigonometrypage.h"
 
 #include "core/resultformatting.h"
+#include "exact/exact.h"
 #include "formulas/trigonometry.h"
 #include "widgets/calculationrun.h"
+#include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/radiogroup.h"
 
@@ -12,6 +14,15 @@
 #include <QPushButton>
 
 namespace numerilo {
+
+namespace {
+// As a textbook names the value: "sin 15°", "tg 75°".
+QString trigName(TrigFunction function, std::int32_t degrees)
+{
+    constexpr const char *kNames[] = {"sin", "cos", "tg", "ctg"};
+    return QString::fromLatin1(kNames[int(function)]) + u' ' + QString::number(degrees) + u'°';
+}
+} // namespace
 
 TrigonometryPage::TrigonometryPage(QWidget *parent) : QWidget(parent)
 {
@@ -43,8 +54,10 @@ void TrigonometryPage::SinCosTgCtgActExecute()
 {
     const int chosen = RadioGroup1->itemIndex();
     if (chosen >= 0 && chosen <= int(TrigFunction::Cotangent)) {
+        const auto function = TrigFunction(chosen);
         const std::int32_t degrees = wholeNumberFrom(Edit15);
-        Edit16->setText(formatFixed4(TrigValue(TrigFunction(chosen), degrees)));
+        Edit16->setText(formatFixed4(TrigValue(function, degrees)));
+        showExactForm(Edit16, trigName(function, degrees), exact::TrigValue(function, degrees));
     }
     // Reached with an empty angle only when no function is chosen: with one,
     // reading the angle has already failed.

@@ -3,6 +3,7 @@
 #include "core/calcerror.h"
 #include "core/numberreading.h"
 #include "core/resultformatting.h"
+#include "widgets/exactform.h"
 #include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
 
@@ -31,7 +32,7 @@ CalculationRunner::CalculationRunner(QWidget *window, QProgressBar *bar)
     : m_window(window), m_bar(bar)
 { }
 
-void CalculationRunner::run(const std::function<void()> &handler)
+void CalculationRunner::run(const std::function<void()> &handler, QAction *action)
 {
     // The depth is restored however the run ends, or the window would refuse
     // to close for good; and no exception may unwind through Qt's event loop.
@@ -43,9 +44,12 @@ void CalculationRunner::run(const std::function<void()> &handler)
     };
     {
         const DepthGuard guard(m_depth);
+        ExactLine exactLine; // collects what the handler gives
+        QString line;
         try {
             runBusyIndicator(m_bar);
             handler();
+            line = exactLine.text();
         } catch (const CalcError &error) {
             reportError(error.message());
         } catch (const std::bad_alloc &) {
@@ -53,6 +57,8 @@ void CalculationRunner::run(const std::function<void()> &handler)
         } catch (const std::exception &error) {
             reportError(QString::fromLocal8Bit(error.what()));
         }
+        if (action && m_exactLineListener)
+            m_exactLineListener(action, line);
     }
     if (m_depth == 0 && m_closeRequested) {
         m_closeRequested = false;
@@ -68,7 +74,12 @@ void CalculationRunner::bind(QAction *action, std::function<void()> handler)
                                + " is bound to a handler already");
     action->setProperty(kBound, true);
     QObject::connect(action, &QAction::triggered, m_window,
-                     [this, handler = std::move(handler)] { run(handler); });
+                     [this, action, handler = std::move(handler)] { run(handler, action); });
+}
+
+void CalculationRunner::setExactLineListener(ExactLineListener listener)
+{
+    m_exactLineListener = std::move(listener);
 }
 
 bool CalculationRunner::mayClose()

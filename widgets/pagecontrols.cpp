@@ -1,5 +1,6 @@
 #include "widgets/pagecontrols.h"
 
+#include "widgets/exactform.h"
 #include "widgets/messages.h"
 
 #include <QAbstractButton>
@@ -249,6 +250,7 @@ QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString
 
 void setCaption(QLabel *label, const QString &caption)
 {
+    dropExactForm(label); // it belonged to the caption replaced
     label->setText(caption);
     label->adjustSize();
 }

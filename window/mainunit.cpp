@@ -43,6 +43,7 @@ constexpr QRect kPageControl2Geometry(0, 0, 680, 355);
 constexpr QRect kStatusBar1Geometry(0, 416, 688, 18);
 constexpr QRect kProgressBar1LayoutGeometry(0, 418, 113, 15);
 constexpr int kStatusPanelWidth = 100;
+constexpr QRect kExactLabelGeometry(kStatusPanelWidth + 4, 0, 580, 18);
 constexpr int kEditBoxCount = 34;
 
 // Places a page control's pages as the layout tables expect: 4 pixels in from
@@ -132,7 +133,18 @@ void TForm1::createFrame()
     ProgressBar1->setGeometry(kProgressBar1LayoutGeometry);
     ProgressBar1->hide();
 
+    ExactLabel = new QLabel(StatusBar1);
+    ExactLabel->setObjectName(QStringLiteral("ExactLabel"));
+    ExactLabel->setGeometry(kExactLabelGeometry);
+    ExactLabel->setTextFormat(Qt::PlainText);
+    // A screen reader says the line as the description of this name.
+    ExactLabel->setAccessibleName(QStringLiteral("Точное значение"));
+
     m_runner = std::make_unique<CalculationRunner>(this, ProgressBar1);
+    m_runner->setExactLineListener([this](QAction *action, const QString &line) {
+        m_exactLines.insert(m_actionPages.value(action), line);
+        showExactLine();
+    });
 }
 
 TForm1::~TForm1() = default;
@@ -269,8 +281,10 @@ void TForm1::createActions()
         action->setObjectName(QString::fromLatin1(row.name));
         action->setProperty("category", QString::fromLatin1(row.category));
         this->*row.member = action;
-        if (row.button)
+        if (row.button) {
             bindButton(row.button, action);
+            m_actionPages.insert(action, row.button->parentWidget());
+        }
         if (row.handler)
             m_runner->bind(action, row.handler);
     }
@@ -312,6 +326,26 @@ void TForm1::pageCameIntoView(QWidget *page)
         (this->*handler)();
     if (auto *inner = page->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly))
         pageCameIntoView(inner->currentWidget());
+    showExactLine();
+}
+
+QWidget *TForm1::pageInView() const
+{
+    QWidget *page = PageControl1->currentWidget();
+    while (auto *inner = page->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        page = inner->currentWidget();
+    return page;
+}
+
+void TForm1::showExactLine()
+{
+    const QString line = m_exactLines.value(pageInView());
+    if (line == ExactLabel->text())
+        return;
+    ExactLabel->setText(line);
+    // The bar may cut a long line; the tooltip holds it whole.
+    ExactLabel->setToolTip(line);
+    ExactLabel->setAccessibleDescription(line);
 }
 
 void TForm1::N2Click() { AboutForm->showModallyOver(this); }
@@ -322,6 +356,8 @@ void TForm1::N3Click()
         if (auto *box = findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i)))
             box->clear();
     }
+    m_exactLines.clear();
+    showExactLine();
 }
 
 void TForm1::N4Click() { close(); }

@@ -63,6 +63,8 @@ public:
     QWidget *TabSheet6, *TabSheet7, *TabSheet8, *TabSheet9, *TabSheet10;
     QStatusBar *StatusBar1;
     QProgressBar *ProgressBar1;
+    // Right of the bar: the exact forms of the last run of the page in view.
+    QLabel *ExactLabel;
 
     QMenuBar *MainMenu1;
     QMenu *File1, *N1;
@@ -104,8 +106,14 @@ private:
     // Runs the shown handler of a page that came into view, then that of the
     // selected sub-page it holds, if any: the title names the page in front.
     void pageCameIntoView(QWidget *page);
+    // The page in front, down to the innermost selected sub-page.
+    QWidget *pageInView() const;
+    void showExactLine();
 
     QHash<QWidget *, void (TForm1::*)()> m_shownHandlers;
+    QHash<QAction *, QWidget *> m_actionPages;
+    // Each page's exact line of its last run.
+    QHash<QWidget *, QString> m_exactLines;
     std::unique_ptr<CalculationRunner> m_runner;
     bool m_shownBefore = false;
 };

@@ -1,0 +1,368 @@
+#include "guitest.h"
+
+#include "widgets/radiogroup.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace numerilo;
+
+// The exact value beside the decimal, as a pupil checks it against the
+// textbook: the status line of the run, and each result's tooltip and
+// accessible description.
+class ExactValuesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { pinLocale(QLocale::Russian, QLocale::Russia); }
+    void init() { m_window.open(); }
+    void cleanup() { m_window.close(); }
+
+    void statusLineSitsRightOfTheBarAndIsNamed();
+    void runShowsTheTextbookForms_data();
+    void runShowsTheTextbookForms();
+    void failedRunEmptiesTheLine_data();
+    void failedRunEmptiesTheLine();
+    void formGoesWhenItsResultIsEmptiedOrReplaced();
+    void refreshEmptiesTheLineAndTheBoxesForms();
+    void eachPageShowsItsOwnLastLine();
+    void nestedRunsKeepTheirOwnForms();
+
+private:
+    QLabel *exactLabel() const { return m_window.control<QLabel>(QStringLiteral("ExactLabel")); }
+    // Brings the page to the front, ticks its arming boxes, fills the boxes
+    // ("Edit1=2"), chooses a trigonometric function if one is named, and
+    // clicks the button if one is named.
+    void compute(const QString &page, const QStringList &armingBoxes, const QStringList &inputs,
+                 const QString &function, const QString &button);
+    // The tooltip and the accessible description, which must agree.
+    static QString exactFormOf(QWidget *control);
+
+    WindowFixture m_window;
+};
+
+void ExactValuesTest::compute(const QString &page, const QStringList &armingBoxes,
+                              const QStringList &inputs, const QString &function,
+                              const QString &button)
+{
+    m_window.showPage(page);
+    for (const QString &name : armingBoxes) {
+        auto *box = m_window.control<QCheckBox>(name);
+        if (!box->isChecked())
+            QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->isChecked());
+    }
+    for (const QString &input : inputs)
+        m_window.enter(input.section(u'=', 0, 0), input.section(u'=', 1));
+    if (!function.isEmpty()) {
+        for (QAbstractButton *item : m_window.control<RadioGroup>("RadioGroup1")->items()) {
+            if (item->text() == function)
+                QTest::mouseClick(item, Qt::LeftButton);
+        }
+    }
+    if (!button.isEmpty())
+        m_window.click(button);
+}
+
+QString ExactValuesTest::exactFormOf(QWidget *control)
+{
+    const QString description
+        = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+    if (description != control->toolTip() || description != control->accessibleDescription())
+        return QStringLiteral("tooltip '%1' and description '%2' differ")
+            .arg(control->toolTip(), control->accessibleDescription());
+    return description;
+}
+
+void ExactValuesTest::statusLineSitsRightOfTheBarAndIsNamed()
+{
+    QLabel *line = exactLabel();
+    QCOMPARE(line->parentWidget(), m_window.form->StatusBar1);
+    const QRect bar = m_window.form->ProgressBar1->geometry();
+    QCOMPARE(bar.right(), 99);
+    QVERIFY(line->geometry().left() > bar.right());
+    QVERIFY(line->geometry().right() < m_window.form->StatusBar1->width());
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), QString());
+    QCOMPARE(line->accessibleName(), QStringLiteral("Точное значение"));
+}
+
+void ExactValuesTest::runShowsTheTextbookForms_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("armingBoxes");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("result"); // a result control, and its form
+    QTest::addColumn<QString>("form");
+
+    const QStringList quadratic = {QStringLiteral("CheckBox2")};
+    QTest::newRow("quadratic, two roots")
+        << "TabSheet1" << quadratic << QStringList {"Edit1=2", "Edit2=-3", "Edit3=-1"} << ""
+        << "SpeedButton2" << "Точно: D = 17; x1 = (3 + √17)/4; x2 = (3 − √17)/4" << "Label20"
+        << "Точно: (3 + √17)/4";
+    QTest::newRow("quadratic, whole roots")
+        << "TabSheet1" << quadratic << QStringList {"Edit1=1", "Edit2=-3", "Edit3=2"} << ""
+        << "SpeedButton2" << "Точно: D = 1; x1 = 2; x2 = 1" << "Label21" << "Точно: 1";
+    QTest::newRow("quadratic, D below zero: no roots")
+        << "TabSheet1" << quadratic << QStringList {"Edit1=1", "Edit2=1", "Edit3=1"} << ""
+        << "SpeedButton2" << "Точно: D = −3" << "Label5" << "Точно: −3";
+    // 0,1, 0,6, 0,9 are no doubles: the decimal D is -5,55E-17, the true D 0.
+    QTest::newRow("quadratic, typed fractions exactly")
+        << "TabSheet1" << quadratic << QStringList {"Edit1=0,1", "Edit2=0,6", "Edit3=0,9"} << ""
+        << "SpeedButton2" << "Точно: D = 0" << "Label5" << "Точно: 0";
+
+    const QStringList power = {QStringLiteral("CheckBox3")};
+    QTest::newRow("power, whole") << "TabSheet2" << power << QStringList {"Edit19=2", "Edit20=10"}
+                                  << "" << "SpeedButton3" << "Точно: 2^10 = 1024" << "Edit21"
+                                  << "Точно: 1024";
+    QTest::newRow("power, fraction")
+        << "TabSheet2" << power << QStringList {"Edit19=2,5", "Edit20=-2"} << ""
+        << "SpeedButton3" << "Точно: 2,5^-2 = 4/25" << "Edit21" << "Точно: 4/25";
+    QTest::newRow("power, half") << "TabSheet2" << power << QStringList {"Edit19=2", "Edit20=0,5"}
+                                 << "" << "SpeedButton3" << "Точно: 2^0,5 = √2" << "Edit21"
+                                 << "Точно: √2";
+    QTest::newRow("power, three halves")
+        << "TabSheet2" << power << QStringList {"Edit19=3", "Edit20=1,5"} << ""
+        << "SpeedButton3" << "Точно: 3^1,5 = 3√3" << "Edit21" << "Точно: 3√3";
+    QTest::newRow("power, negative base")
+        << "TabSheet2" << power << QStringList {"Edit19=-2", "Edit20=3"} << ""
+        << "SpeedButton3" << "Точно: (-2)^3 = −8" << "Edit21" << "Точно: −8";
+
+    QTest::newRow("sin 15") << "TabSheet7" << QStringList() << QStringList {"Edit15=15"} << "Sin"
+                            << "SpeedButton13" << "Точно: sin 15° = (√6 − √2)/4" << "Edit16"
+                            << "Точно: (√6 − √2)/4";
+    QTest::newRow("sin 18") << "TabSheet7" << QStringList() << QStringList {"Edit15=18"} << "Sin"
+                            << "SpeedButton13" << "Точно: sin 18° = (√5 − 1)/4" << "Edit16"
+                            << "Точно: (√5 − 1)/4";
+    QTest::newRow("cos 36") << "TabSheet7" << QStringList() << QStringList {"Edit15=36"} << "Cos"
+                            << "SpeedButton13" << "Точно: cos 36° = (1 + √5)/4" << "Edit16"
+                            << "Точно: (1 + √5)/4";
+    QTest::newRow("tg 75") << "TabSheet7" << QStringList() << QStringList {"Edit15=75"} << "Tg"
+                           << "SpeedButton13" << "Точно: tg 75° = 2 + √3" << "Edit16"
+                           << "Точно: 2 + √3";
+    QTest::newRow("ctg 30") << "TabSheet7" << QStringList() << QStringList {"Edit15=30"} << "Ctg"
+                            << "SpeedButton13" << "Точно: ctg 30° = √3" << "Edit16"
+                            << "Точно: √3";
+
+    const QStringList right = {QStringLiteral("CheckBox4")};
+    const QStringList equilateral = {QStringLiteral("CheckBox5")};
+    QTest::newRow("right triangle area")
+        << "TabSheet4" << right << QStringList {"Edit4=3", "Edit5=4"} << "" << "SpeedButton4"
+        << "Точно: S = 6" << "Label38" << "Точно: 6";
+    QTest::newRow("hypotenuse") << "TabSheet4" << right << QStringList {"Edit4=5", "Edit5=5"}
+                                << "" << "SpeedButton5" << "Точно: c = 5√2" << "Label53"
+                                << "Точно: 5√2";
+    QTest::newRow("equilateral area")
+        << "TabSheet4" << equilateral << QStringList {"Edit6=3"} << "" << "SpeedButton6"
+        << "Точно: S = 9√3/4" << "Label68" << "Точно: 9√3/4";
+    QTest::newRow("equilateral height")
+        << "TabSheet4" << equilateral << QStringList {"Edit6=3"} << "" << "SpeedButton7"
+        << "Точно: H = 3√3/2" << "Label69" << "Точно: 3√3/2";
+
+    QTest::newRow("trapezoid") << "TabSheet5" << QStringList {"CheckBox1"}
+                               << QStringList {"Edit7=3", "Edit8=4", "Edit9=3"} << ""
+                               << "SpeedButton8" << "Точно: S = 21/2" << "Label83"
+                               << "Точно: 21/2";
+
+    QTest::newRow("S1") << "TabSheet6" << QStringList {"CheckBox8"}
+                        << QStringList {"Edit10=3", "Edit13=5"} << "" << "SpeedButton9"
+                        << "Точно: S1 = 15/2" << "Label113" << "Точно: 15/2";
+    QTest::newRow("S2") << "TabSheet6" << QStringList {"CheckBox7"}
+                        << QStringList {"Edit10=3", "Edit11=4", "Edit14=60"} << ""
+                        << "SpeedButton10" << "Точно: S2 = 3√3" << "Label115" << "Точно: 3√3";
+    QTest::newRow("S3") << "TabSheet6" << QStringList {"CheckBox6"}
+                        << QStringList {"Edit10=2", "Edit11=3", "Edit12=4"} << ""
+                        << "SpeedButton11" << "Точно: S3 = 3√15/4" << "Label114"
+                        << "Точно: 3√15/4";
+    QTest::newRow("p") << "TabSheet6" << QStringList {"CheckBox9"}
+                       << QStringList {"Edit10=2", "Edit11=3", "Edit12=4"} << ""
+                       << "SpeedButton12" << "Точно: p = 9/2" << "Label7" << "Точно: 9/2";
+    QTest::newRow("circumscribed circle")
+        << "TabSheet6" << QStringList {"CheckBox6"}
+        << QStringList {"Edit10=3", "Edit11=4", "Edit12=5", "Edit22=2,5"} << ""
+        << "SpeedButton15" << "Точно: S = 6" << "Label127" << "Точно: 6";
+    QTest::newRow("inscribed circle")
+        << "TabSheet6" << QStringList {"CheckBox6"}
+        << QStringList {"Edit10=3", "Edit11=4", "Edit12=5", "Edit23=1"} << ""
+        << "SpeedButton16" << "Точно: S = 6" << "Label130" << "Точно: 6";
+
+    QTest::newRow("circle") << "TabSheet9" << QStringList() << QStringList {"Edit24=2,5"} << ""
+                            << "SpeedButton17" << "Точно: S = 25π/4; L = 5π" << "Label148"
+                            << "Точно: 5π";
+    QTest::newRow("ring") << "TabSheet9" << QStringList() << QStringList {"Edit25=3", "Edit26=2"}
+                          << "" << "SpeedButton18" << "Точно: S = 5π" << "Label156"
+                          << "Точно: 5π";
+
+    QTest::newRow("cone") << "TabSheet10" << QStringList() << QStringList {"Edit27=3", "Edit28=4"}
+                          << "" << "SpeedButton19" << "Точно: V = 4" << "Label167"
+                          << "Точно: 4";
+    QTest::newRow("right cone") << "TabSheet10" << QStringList()
+                                << QStringList {"Edit29=3", "Edit30=4"} << "" << "SpeedButton20"
+                                << "Точно: V = 12π; S = 15π" << "Label180" << "Точно: 12π";
+    QTest::newRow("truncated cone volume")
+        << "TabSheet10" << QStringList() << QStringList {"Edit31=1", "Edit32=2", "Edit33=3"} << ""
+        << "SpeedButton21" << "Точно: V = 7π" << "Label189" << "Точно: 7π";
+    QTest::newRow("truncated cone lateral area")
+        << "TabSheet10" << QStringList() << QStringList {"Edit31=1", "Edit32=2", "Edit34=5"} << ""
+        << "SpeedButton22" << "Точно: S = 15π" << "Label190" << "Точно: 15π";
+
+    // A page whose results are no numbers, and an angle with no exact value.
+    QTest::newRow("roman numeral: none")
+        << "TabSheet8" << QStringList() << QStringList {"Edit17=1984"} << "" << "SpeedButton14"
+        << "" << "Edit18" << "";
+    QTest::newRow("sin 1: none") << "TabSheet7" << QStringList() << QStringList {"Edit15=1"}
+                                 << "Sin" << "SpeedButton13" << "" << "Edit16" << "";
+}
+
+void ExactValuesTest::runShowsTheTextbookForms()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, armingBoxes);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, function);
+    QFETCH(QString, button);
+    QFETCH(QString, line);
+    QFETCH(QString, result);
+    QFETCH(QString, form);
+    compute(page, armingBoxes, inputs, function, button);
+    QCOMPARE(m_window.recorder->messages.size(), 0);
+    QCOMPARE(exactLabel()->text(), line);
+    QCOMPARE(exactLabel()->accessibleDescription(), line);
+    QCOMPARE(exactFormOf(m_window.control(result)), form);
+}
+
+void ExactValuesTest::failedRunEmptiesTheLine_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("discriminantForm"); // of what Label5 shows then
+
+    QTest::newRow("unreadable coefficient")
+        << QStringList {"Edit1=1", "Edit2=-3", "Edit3="} << "'' is not a valid floating point value."
+        << "Точно: 1";
+    // D is written (4), then the roots divide by 2a = 0.
+    QTest::newRow("a = 0: D written, the roots fail")
+        << QStringList {"Edit1=0", "Edit2=-2", "Edit3=1"} << "Floating point division by zero."
+        << "Точно: 4";
+}
+
+void ExactValuesTest::failedRunEmptiesTheLine()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, error);
+    QFETCH(QString, discriminantForm);
+    compute("TabSheet1", {"CheckBox2"}, {"Edit1=1", "Edit2=-3", "Edit3=2"}, "", "SpeedButton2");
+    QCOMPARE(exactLabel()->text(), QStringLiteral("Точно: D = 1; x1 = 2; x2 = 1"));
+
+    compute("TabSheet1", {}, inputs, "", "SpeedButton2");
+    QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList {error});
+    QCOMPARE(exactLabel()->text(), QString());
+    QCOMPARE(exactLabel()->accessibleDescription(), QString());
+    QCOMPARE(exactFormOf(m_window.control("Label5")), discriminantForm);
+}
+
+void ExactValuesTest::formGoesWhenItsResultIsEmptiedOrReplaced()
+{
+    // A negative D empties the root lines, and their forms go with them.
+    compute("TabSheet1", {"CheckBox2"}, {"Edit1=2", "Edit2=-3", "Edit3=-1"}, "", "SpeedButton2");
+    QCOMPARE(exactFormOf(m_window.control("Label21")), QStringLiteral("Точно: (3 − √17)/4"));
+    compute("TabSheet1", {}, {"Edit1=1", "Edit2=1", "Edit3=1"}, "", "SpeedButton2");
+    for (const char *root : {"Label20", "Label21"}) {
+        QCOMPARE(m_window.text(root), QString());
+        QCOMPARE(exactFormOf(m_window.control(root)), QString());
+    }
+    QCOMPARE(exactFormOf(m_window.control("Label5")), QStringLiteral("Точно: −3"));
+
+    // A result without a form replaces one with a form.
+    compute("TabSheet7", {}, {"Edit15=30"}, "Ctg", "SpeedButton13");
+    QCOMPARE(exactFormOf(m_window.control("Edit16")), QStringLiteral("Точно: √3"));
+    compute("TabSheet7", {}, {"Edit15=1"}, "Ctg", "SpeedButton13");
+    QCOMPARE(exactFormOf(m_window.control("Edit16")), QString());
+    QCOMPARE(exactLabel()->text(), QString());
+
+    // The result box is open to typing: what the user types has no form.
+    compute("TabSheet7", {}, {"Edit15=30"}, "Ctg", "SpeedButton13");
+    auto *result = m_window.control<QLineEdit>("Edit16");
+    result->setFocus();
+    QTest::keyClick(result, Qt::Key_Backspace);
+    QCOMPARE(exactFormOf(result), QString());
+}
+
+void ExactValuesTest::refreshEmptiesTheLineAndTheBoxesForms()
+{
+    compute("TabSheet1", {"CheckBox2"}, {"Edit1=1", "Edit2=-3", "Edit3=2"}, "", "SpeedButton2");
+    compute("TabSheet2", {"CheckBox3"}, {"Edit19=2", "Edit20=10"}, "", "SpeedButton3");
+    QCOMPARE(exactLabel()->text(), QStringLiteral("Точно: 2^10 = 1024"));
+
+    m_window.form->N3->trigger();
+    QCOMPARE(exactLabel()->text(), QString());
+    QCOMPARE(m_window.text("Edit21"), QString());
+    QCOMPARE(exactFormOf(m_window.control("Edit21")), QString());
+    // The lines are forgotten; the result labels keep their texts, and so
+    // their forms.
+    m_window.showPage("TabSheet1");
+    QCOMPARE(exactLabel()->text(), QString());
+    QCOMPARE(exactFormOf(m_window.control("Label5")), QStringLiteral("Точно: 1"));
+}
+
+void ExactValuesTest::eachPageShowsItsOwnLastLine()
+{
+    compute("TabSheet1", {"CheckBox2"}, {"Edit1=1", "Edit2=-3", "Edit3=2"}, "", "SpeedButton2");
+    compute("TabSheet9", {}, {"Edit24=2,5"}, "", "SpeedButton17");
+    QCOMPARE(exactLabel()->text(), QStringLiteral("Точно: S = 25π/4; L = 5π"));
+    compute("TabSheet9", {}, {"Edit25=3", "Edit26=2"}, "", "SpeedButton18");
+    QCOMPARE(exactLabel()->text(), QStringLiteral("Точно: S = 5π"));
+
+    const std::pair<const char *, QString> visits[] = {
+        {"TabSheet1", QStringLiteral("Точно: D = 1; x1 = 2; x2 = 1")},
+        {"TabSheet2", QString()},
+        {"TabSheet9", QStringLiteral("Точно: S = 5π")},
+        {"TabSheet10", QString()},
+        {"TabSheet1", QStringLiteral("Точно: D = 1; x1 = 2; x2 = 1")},
+        // The planimetry tab brings its sub-page in front back with it.
+        {"TabSheet9", QStringLiteral("Точно: S = 5π")},
+        {"TabSheet8", QString()},
+        {"TabSheet3", QStringLiteral("Точно: S = 5π")},
+    };
+    for (const auto &[page, line] : visits) {
+        if (QString::fromLatin1(page) == QLatin1String("TabSheet3"))
+            m_window.form->PageControl1->setCurrentWidget(m_window.form->TabSheet3);
+        else
+            m_window.showPage(page);
+        QVERIFY2(exactLabel()->text() == line, page);
+    }
+}
+
+void ExactValuesTest::nestedRunsKeepTheirOwnForms()
+{
+    compute("TabSheet2", {"CheckBox3"}, {"Edit19=2", "Edit20=10"}, "", "SpeedButton3");
+    compute("TabSheet1", {"CheckBox2"}, {"Edit1=2", "Edit2=-3", "Edit3=-1"}, "", "");
+    QCOMPARE(exactLabel()->text(), QString());
+    // The power is computed again while the equation's indicator runs, before
+    // the equation's handler has written anything.
+    QStringList discriminantDuringThePower;
+    QTimer::singleShot(0, m_window.form.get(), [this, &discriminantDuringThePower] {
+        m_window.form->StepenAct->trigger();
+        discriminantDuringThePower << m_window.text("Label5");
+    });
+    m_window.click("SpeedButton2");
+    QCOMPARE(discriminantDuringThePower, QStringList {QString()});
+    QCOMPARE(exactLabel()->text(),
+             QStringLiteral("Точно: D = 17; x1 = (3 + √17)/4; x2 = (3 − √17)/4"));
+    m_window.showPage("TabSheet2");
+    QCOMPARE(exactLabel()->text(), QStringLiteral("Точно: 2^10 = 1024"));
+}
+
+QTEST_MAIN(ExactValuesTest)
+#include "tst_exactvalues.moc"

@@ -111,6 +111,11 @@ void makeLink(QLabel *label, const QString &accessibleName)
     label->setProperty(kLinkProperty, true);
     label->setFocusPolicy(Qt::StrongFocus);
     label->setAccessibleName(accessibleName);
+    // Qt may have made its own interface for the label already, when its
+    // caption was set; dropped, it is made anew by the factory.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(label);
+    if (made->role() != QAccessible::Link)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace

@@ -15,11 +15,15 @@ import sys
 import tempfile
 import time
 import traceback
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+
+# Action names are read the way libatspi 2.46 still offers.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 WAIT = 20.0  # seconds any one thing may take to appear
 WHOLE_RUN = 240  # seconds for everything, then the run is cut off
@@ -61,15 +65,6 @@ def wait_for(what, describe, timeout=WAIT):
 # --- the processes: X server, accessibility bus, program ---------------------
 
 
-def free_display():
-    for number in range(90, 200):
-        if not os.path.exists("/tmp/.X%d-lock" % number) and not os.path.exists(
-            "/tmp/.X11-unix/X%d" % number
-        ):
-            return number
-    raise Failure("no free X display number")
-
-
 class Session:
     def __init__(self, program):
         self.program = program
@@ -77,9 +72,9 @@ class Session:
         self.scratch = tempfile.mkdtemp(prefix="numerilo-atspi-")
         self.opened = os.path.join(self.scratch, "opened.txt")
 
-    def start(self, argv, env=None):
+    def start(self, argv, env=None, pass_fds=()):
         process = subprocess.Popen(
-            argv, env=env, stdin=subprocess.DEVNULL, start_new_session=True
+            argv, env=env, stdin=subprocess.DEVNULL, start_new_session=True, pass_fds=pass_fds
         )
         self.processes.append(process)
         return process
@@ -87,11 +82,19 @@ class Session:
     def start_all(self):
         if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
             raise Failure("no session bus: run this under dbus-run-session")
-        number = free_display()
-        display = ":%d" % number
-        self.start(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"])
-        wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % number), "the X server")
-        os.environ["DISPLAY"] = display
+        # The X server picks a free display itself and names it once it
+        # takes connections.
+        reading, writing = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(writing), "-screen", "0", "1024x768x24",
+                    "-nolisten", "tcp"], pass_fds=(writing,))
+        os.close(writing)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(reading, 16)
+            check(chunk, "the X server did not start")
+            number += chunk
+        os.close(reading)
+        os.environ["DISPLAY"] = ":" + number.decode().strip()
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         wait_for(self.a11y_bus_ready, "the accessibility bus")
 
@@ -159,7 +162,12 @@ def name_of(node):
 
 
 def states(node):
+    node.clear_cache()
     return node.get_state_set()
+
+
+def offers(node, interface):
+    return interface in node.get_interfaces()
 
 
 def is_showing(node):
@@ -170,18 +178,32 @@ def is_sensitive(node):
     return states(node).contains(Atspi.StateType.SENSITIVE)
 
 
+def role_of(node):
+    """The node's role; None once it has gone."""
+    try:
+        return node.get_role()
+    except GLib.Error:
+        return None
+
+
 def walk(node, showing_only):
-    """Every node under `node`, leaving out hidden subtrees if asked."""
+    """Every node under `node`, leaving out hidden subtrees if asked, and
+    those that went away while being read (a closing window's)."""
     found = []
     stack = [node]
     while stack:
         current = stack.pop()
+        try:
+            current.get_role()
+            children = [current.get_child_at_index(i) for i in range(current.get_child_count())]
+        except GLib.Error:
+            continue
         found.append(current)
-        for index in range(current.get_child_count()):
-            child = current.get_child_at_index(index)
-            if child is None:
-                continue
-            if showing_only and not is_showing(child):
+        for child in children:
+            try:
+                if child is None or (showing_only and not is_showing(child)):
+                    continue
+            except GLib.Error:
                 continue
             stack.append(child)
     return found
@@ -199,36 +221,33 @@ def find(root, role, name=None, starts=None, showing_only=True):
         if node.get_role() not in roles:
             continue
         text = name_of(node)
-        if (name is not None and text == name) or (starts is not None and text.startswith(starts)):
+        if (name is None or text == name) and (starts is None or text.startswith(starts)):
             matches.append(node)
     check(len(matches) == 1, "%d nodes of role %s named %r" % (
-        len(matches), roles[0].value_nick, name if name is not None else starts + "…"))
+        len(matches), roles[0].value_nick, name if starts is None else starts + "…"))
     return matches[0]
 
 
 def do_action(node, *names):
-    action = node.get_action_iface()
-    check(action is not None, "%r has no actions" % name_of(node))
-    offered = [action.get_action_name(i) for i in range(action.get_n_actions())]
+    check(offers(node, "Action"), "%r has no actions" % name_of(node))
+    offered = [node.get_action_name(i) for i in range(node.get_n_actions())]
     for index, offered_name in enumerate(offered):
         if offered_name in names:
-            check(action.do_action(index), "%s of %r failed" % (offered_name, name_of(node)))
+            check(node.do_action(index), "%s of %r failed" % (offered_name, name_of(node)))
             return
     raise Failure("%r offers %s, not %s" % (name_of(node), offered, names))
 
 
 def type_into(node, text):
-    editable = node.get_editable_text_iface()
-    check(editable is not None, "%r cannot be typed into" % name_of(node))
-    editable.set_text_contents(text)
+    check(offers(node, "EditableText"), "%r cannot be typed into" % name_of(node))
+    node.set_text_contents(text)
     wait_for(lambda: text_of(node) == text, "%r to read %r" % (name_of(node), text))
 
 
 def text_of(node):
-    text = node.get_text_iface()
-    if text is None:
+    if not offers(node, "Text"):
         return None
-    return text.get_text(0, text.get_character_count())
+    return node.get_text(0, node.get_character_count())
 
 
 # --- events -------------------------------------------------------------------
@@ -292,8 +311,9 @@ class Program:
         for tab in tabs:
             node = self.find(Atspi.Role.PAGE_TAB, tab)
             do_action(node, "Press", "Нажать")
-            wait_for(lambda: states(node).contains(Atspi.StateType.SELECTED),
-                     "the tab %r to be selected" % tab)
+            tab_list = node.get_parent()
+            # The tab list is named after its current tab.
+            wait_for(lambda: name_of(tab_list) == tab, "the tab %r to be selected" % tab)
 
     def arm(self, check_box_name):
         box = self.find(Atspi.Role.CHECK_BOX, check_box_name)
@@ -305,13 +325,15 @@ class Program:
         """An input box, found by its name."""
         return self.find(TEXT_ROLES, name)
 
-    def result(self, role_words):
-        """A result label or box: readable as text, and named by its role
-        alone or by its role and its result."""
+    def result(self, role_words, required=True):
+        """A result label or box on show: readable as text, and named by its
+        role alone or by its role and its result."""
         found = [node for node in walk(self.window, True)
                  if node.get_role() in (Atspi.Role.LABEL,) + TEXT_ROLES
-                 and node.get_text_iface() is not None
+                 and offers(node, "Text")
                  and (name_of(node) == role_words or name_of(node).startswith(role_words + ": "))]
+        if not found and not required:
+            return None
         check(len(found) == 1, "%d results named %r" % (len(found), role_words))
         return found[0]
 
@@ -407,9 +429,10 @@ def every_page_speaks_its_results(program, heard):
         program.select_page(*tabs)
         for expected in spoken:
             role_words = expected.partition(": ")[0]
-            node = program.result(role_words)
-            check(name_of(node) == role_words,
-                  "%s: %r speaks %r before any run" % (page, role_words, name_of(node)))
+            # The power page shows its result row only from its first run.
+            node = program.result(role_words, required=page != "power")
+            check(node is None or name_of(node) == role_words,
+                  "%s: %r speaks %r before any run" % (page, role_words, node and name_of(node)))
         first_input = program.box(inputs[0][0])
         check(not check_boxes or not is_sensitive(first_input),
               "%s: %r is armed before its check box is ticked" % (page, inputs[0][0]))
@@ -425,7 +448,8 @@ def every_page_speaks_its_results(program, heard):
             program.compute(button)
         for expected in spoken:
             role_words, _, shown = expected.partition(": ")
-            node = program.result(role_words)
+            node = wait_for(lambda: program.result(role_words, required=False),
+                            "%s: %r on show" % (page, role_words))
             wait_for(lambda: name_of(node) == expected,
                      "%s: %r (it speaks %r)" % (page, expected, name_of(node)))
             check(text_of(node) == shown,
@@ -481,16 +505,18 @@ def failed_run_keeps_speech_and_display_alike(program, heard):
     # and every result still speaks what it shows.
     type_into(program.box("Коэффициент a"), "")
     program.compute("Решить квадратное уравнение")
-    alert = wait_for(lambda: next((node for node in walk(program.app, True)
-                                   if node.get_role() in (Atspi.Role.ALERT, Atspi.Role.DIALOG)
-                                   and name_of(node) == "Numerilo"), None), "the error box")
-    message = next((name_of(node) for node in walk(alert, True)
-                    if node.get_role() == Atspi.Role.LABEL
-                    and "is not a valid floating point value" in name_of(node)), None)
-    check(message == "'' is not a valid floating point value.", "the error box says %r" % message)
-    do_action(find(alert, Atspi.Role.PUSH_BUTTON, "OK"), "Press", "Нажать")
-    wait_for(lambda: not any(node.get_role() == Atspi.Role.ALERT for node in walk(program.app, True)),
-             "the error box to close")
+    def error_box():
+        return next((node for node in walk(program.app, True)
+                     if role_of(node) in (Atspi.Role.ALERT, Atspi.Role.DIALOG)), None)
+
+    alert = wait_for(error_box, "the error box")
+    texts = [name_of(node) for node in walk(alert, True)]
+    check("'' is not a valid floating point value." in texts,
+          "the error box reads %s" % texts)
+    buttons = [node for node in walk(alert, True) if node.get_role() == Atspi.Role.PUSH_BUTTON]
+    check(len(buttons) == 1, "the error box has %d buttons" % len(buttons))
+    do_action(buttons[0], "Press", "Нажать")
+    wait_for(lambda: error_box() is None, "the error box to close")
     check(name_of(discriminant) == "Дискриминант: D = -4       Меньше ноля",
           "after the error the discriminant speaks %r" % name_of(discriminant))
     print("ok - a failed run leaves every result speaking what it shows")

@@ -213,9 +213,10 @@ void TAboutForm::createPanel()
     SpeedButton1->setGeometry(56, 63, 129, 17);
     connect(SpeedButton1, &QToolButton::clicked, this, &TAboutForm::SpeedButton1Click);
 
-    // The list stays the first stop; the links follow it.
+    // The list stays the first stop; the links follow it, each put right
+    // after the list, the mail link first.
+    setTabOrder(ListBox1, Label2);
     setTabOrder(ListBox1, Label1);
-    setTabOrder(Label1, Label2);
 }
 
 void TAboutForm::resizeEvent(QResizeEvent *event)

@@ -131,18 +131,22 @@ QPoint emptySpot(QWidget *page)
 
 // Every coloured caption and every picture of `page` that reads below 4.5:1
 // against the page's ground, as "name (ratio)"; the lowest ratio goes to
-// `lowest`.
+// `lowest`. The whole window is drawn, so that the page's ground is what the
+// page control paints under it.
 QStringList faintOn(QWidget *page, const QString &state, double &lowest)
 {
-    const QImage drawn = page->grab().toImage();
-    const QPoint ground = emptySpot(page);
+    QWidget *window = page->window();
+    const QImage drawn = window->grab().toImage();
+    const QPoint ground = page->mapTo(window, emptySpot(page));
     QStringList faint;
     for (QLabel *label : page->findChildren<QLabel *>()) {
         const bool coloured = label->property("numerilo_colour").isValid();
         if (!label->isVisibleTo(page) || (!coloured && label->pixmap().isNull()))
             continue;
         const QRect area(label->mapTo(page, QPoint(0, 0)), label->size());
-        const double ratio = strongestContrast(drawn, area.intersected(page->rect()), ground);
+        const QRect shown(page->mapTo(window, area.intersected(page->rect()).topLeft()),
+                          area.intersected(page->rect()).size());
+        const double ratio = strongestContrast(drawn, shown, ground);
         lowest = std::min(lowest, ratio);
         if (ratio < 4.5)
             faint << QStringLiteral("%1 %2 %3 (%4)")
@@ -162,7 +166,9 @@ void DesktopCitizenTest::captionsAndFormulasReadOnADarkPage()
     QFETCH(int, theme);
     QFETCH(bool, darkAtStart);
     m_window.close();
-    QApplication::setStyle(QStyleFactory::create(style));
+    QStyle *drawing = QStyleFactory::create(style);
+    QVERIFY2(drawing, qPrintable(style));
+    QApplication::setStyle(drawing);
     const QPalette dark = darkPalette(DarkTheme(theme));
     if (darkAtStart)
         QApplication::setPalette(dark);
@@ -188,7 +194,10 @@ void DesktopCitizenTest::captionsAndFormulasReadOnADarkPage()
     solveOnce();
     m_window.click(QStringLiteral("SpeedButton2"));
     faint << faintOn(quadratic, QStringLiteral("with results"), lowest);
-    qInfo("lowest contrast of a caption or picture: %.2f", lowest);
+    const QImage drawn = m_window.form->grab().toImage();
+    const QPoint ground = quadratic->mapTo(m_window.form.get(), emptySpot(quadratic));
+    qInfo("page drawn in %s; lowest contrast of a caption or picture: %.2f",
+          qPrintable(drawn.pixelColor(ground * drawn.devicePixelRatio()).name()), lowest);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
     QVERIFY(strongestContrast(m_window.form->grab().toImage(), m_window.form->Panel1->geometry(),
                               m_window.form->Panel1->geometry().topLeft() + QPoint(4, 4))

@@ -38,12 +38,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return label()->text();
-        return QAccessibleWidget::text(kind);
-    }
+    using QAccessibleWidget::text;
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override
     {

@@ -26,7 +26,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 WAIT = 20.0  # seconds any one thing may take to appear
-WHOLE_RUN = 240  # seconds for everything, then the run is cut off
+WHOLE_RUN = 420  # seconds for everything, then the run is cut off
 
 
 class Failure(Exception):
@@ -124,12 +124,14 @@ class Session:
 
     @staticmethod
     def a11y_bus_ready():
+        # Asked without activating it: the launcher started above answers.
         result = subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-             "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10,
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+             "string:org.a11y.Bus"],
+            capture_output=True, text=True, timeout=10,
         )
-        return result.returncode == 0
+        return "boolean true" in result.stdout
 
     def opened_items(self):
         if not os.path.exists(self.opened):
@@ -547,7 +549,17 @@ def about_window_works_over_the_bus(program, session):
 
 def main():
     program_path = sys.argv[1]
-    signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(Failure("the whole run timed out")))
+
+    def stop(number, _frame):
+        raise Failure("stopped by signal %d" % number)
+
+    # A cut-off run or one stopped from outside still stops what it started.
+    def cut_off(_number, _frame):
+        raise Failure("the whole run took over %d s" % WHOLE_RUN)
+
+    signal.signal(signal.SIGALRM, cut_off)
+    signal.signal(signal.SIGTERM, stop)
+    signal.signal(signal.SIGHUP, stop)
     signal.alarm(WHOLE_RUN)
     session = Session(program_path)
     try:

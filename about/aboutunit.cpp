@@ -5,8 +5,11 @@
 #include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -63,6 +66,58 @@ QLabel *addProductTitle(QWidget *parent, const char *name, const QRect &geometry
     return title;
 }
 
+const char kLinkProperty[] = "numerilo_link";
+
+// A link label as a screen reader sees it: a link it can press. Pressing it
+// does what a click does.
+class LinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit LinkAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::Link) { }
+
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != pressAction())
+            return QAccessibleWidget::doAction(actionName);
+        // Later, as a pressed button does: the mail link may show a message
+        // box, and the screen reader's call must not wait for it.
+        QMetaObject::invokeMethod(
+            widget(),
+            [label = static_cast<QLabel *>(widget())] { emit label->linkActivated(label->text()); },
+            Qt::QueuedConnection);
+    }
+};
+
+QAccessibleInterface *linkFactory(const QString &className, QObject *object)
+{
+    auto *label = qobject_cast<QLabel *>(object);
+    if (className == QLatin1String("QLabel") && label && label->property(kLinkProperty).toBool())
+        return new LinkAccessible(label);
+    return nullptr;
+}
+
+// A label that opens something: reached by Tab, underlined while it has the
+// focus, and activated by a click, Enter, Space or a screen reader's press,
+// each of which emits linkActivated().
+void makeLink(QLabel *label, const QString &accessibleName)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(linkFactory), true);
+    Q_UNUSED(factoryInstalled);
+    label->setProperty(kLinkProperty, true);
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setAccessibleName(accessibleName);
+    // Qt may have made its own interface for the label already, when its
+    // caption was set; dropped, it is made anew by the factory.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(label);
+    if (made->role() != QAccessible::Link)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 } // namespace
 
 TAboutForm::TAboutForm(QWidget *parent, const QString &picturePath) : QDialog(parent)
@@ -77,6 +132,9 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &picturePath) : QDialog(pa
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true); // stretched, proportions not kept
+    Image1->setAccessibleName(
+        QStringLiteral("Рисунок пером на старой бумаге: человек с раскинутыми руками и ногами, "
+                       "вписанный в круг и квадрат, и треугольник поверх него"));
     if (const QImage picture = decodeJpegFile(picturePath); !picture.isNull())
         Image1->setPixmap(QPixmap::fromImage(picture));
 
@@ -128,6 +186,12 @@ void TAboutForm::createPanel()
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->setToolTip(QStringLiteral("Написать письмо"));
     Label5 = addLabel(Panel1, "Label5", QStringLiteral("thanks to"), QPoint(9, 48));
+    makeLink(Label1,
+             QStringLiteral("Домашняя страница автора: ") + QString::fromUtf8(HomePageAddress));
+    makeLink(Label2,
+             QStringLiteral("Написать письмо автору: ") + QString::fromUtf8(ContactMailAddress));
+    connect(Label1, &QLabel::linkActivated, this, &TAboutForm::Label1Click);
+    connect(Label2, &QLabel::linkActivated, this, &TAboutForm::Label2Click);
     for (QLabel *link : {Label1, Label2, Label6})
         link->installEventFilter(this);
 
@@ -148,6 +212,11 @@ void TAboutForm::createPanel()
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setGeometry(56, 63, 129, 17);
     connect(SpeedButton1, &QToolButton::clicked, this, &TAboutForm::SpeedButton1Click);
+
+    // The list stays the first stop; the links follow it, each put right
+    // after the list, the mail link first.
+    setTabOrder(ListBox1, Label2);
+    setTabOrder(ListBox1, Label1);
 }
 
 void TAboutForm::resizeEvent(QResizeEvent *event)
@@ -166,19 +235,39 @@ void TAboutForm::placePictureAndPanel()
 
 bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *label = static_cast<QLabel *>(watched);
+    auto *label = static_cast<QLabel *>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton
             && label->rect().contains(mouse->position().toPoint())) {
-            if (label == Label1)
-                Label1Click();
-            else if (label == Label2)
-                Label2Click();
-            else
+            if (label == Label6)
                 Label6Click();
+            else
+                emit label->linkActivated(label->text());
             return true;
         }
+        break;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (label != Label6
+            && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            emit label->linkActivated(label->text());
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // The focus shows as an underline, as a link under the mouse would.
+        QFont font = label->font();
+        font.setUnderline(event->type() == QEvent::FocusIn);
+        label->setFont(font);
+        break;
+    }
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -188,7 +277,10 @@ void TAboutForm::showModallyOver(QWidget *owner)
     // Centres the frame over the owner's, taking the owner's frame as the
     // estimate of ours, which the desktop adds only when the window shows.
     adjustPosition(owner);
-    exec();
+    // Modal to the owner's window, which takes no input meanwhile; open()
+    // returns at once, so neither a menu command nor a screen reader's action
+    // that shows the window waits for it to close.
+    open();
 }
 
 QString TAboutForm::mailLink()

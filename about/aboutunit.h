@@ -26,7 +26,7 @@ public:
     explicit TAboutForm(QWidget *parent = nullptr,
                         const QString &picturePath = QString::fromLatin1(PicturePath));
 
-    // Shows the window modally, centred over `owner`, until it is closed.
+    // Shows the window centred over `owner`, modal to it, and returns at once.
     void showModallyOver(QWidget *owner);
 
     // The link Label2Click hands to the desktop.

@@ -35,7 +35,8 @@ CircleAndRingPage::CircleAndRingPage(QWidget *parent) : QWidget(parent)
     Label148 = addResultLabel(page, "Label148", {16, 200}, QStringLiteral("Длина круга"),
                               QStringLiteral("L ="));
     SpeedButton17
-        = addButton(page, "SpeedButton17", QStringLiteral("Вычислить"), {16, 272, 105, 25});
+        = addButton(page, "SpeedButton17", QStringLiteral("Вычислить"), {16, 272, 105, 25},
+                    QStringLiteral("Вычислить площадь и длину круга"));
 
     Label150 = addLabel(page, "Label150", QStringLiteral("Кольцо"), {488, 8}, LabelColour::Blue);
     Label151 = addLabel(page, "Label151", QStringLiteral("Площадь"), {344, 32});
@@ -49,8 +50,8 @@ CircleAndRingPage::CircleAndRingPage(QWidget *parent) : QWidget(parent)
     Label155 = addLabel(page, "Label155", QStringLiteral("r = "), {368, 96});
     Edit26 = addEditBox(page, "Edit26", {392, 88, 81, 21},
                         QStringLiteral("Внутренний радиус кольца r"));
-    SpeedButton18
-        = addButton(page, "SpeedButton18", QStringLiteral("Вычислить"), {336, 120, 81, 25});
+    SpeedButton18 = addButton(page, "SpeedButton18", QStringLiteral("Вычислить"),
+                              {336, 120, 81, 25}, QStringLiteral("Вычислить площадь кольца"));
     Label156 = addResultLabel(page, "Label156", {336, 160}, QStringLiteral("Площадь кольца"),
                               QStringLiteral("S = "));
 

@@ -31,8 +31,8 @@ ConePage::ConePage(QWidget *parent) : QWidget(parent)
     Edit28 = addEditBox(page, "Edit28", {80, 112, 49, 21}, QStringLiteral("Высота конуса h"));
     Label167 = addResultLabel(page, "Label167", {8, 152}, QStringLiteral("Объём конуса"),
                               QStringLiteral("V = "));
-    SpeedButton19
-        = addButton(page, "SpeedButton19", QStringLiteral("Вычислить"), {24, 296, 129, 25});
+    SpeedButton19 = addButton(page, "SpeedButton19", QStringLiteral("Вычислить"),
+                              {24, 296, 129, 25}, QStringLiteral("Вычислить объём конуса"));
 
     Label157 = addLabel(page, "Label157", QStringLiteral("Прямой круговой конус"), {248, 8},
                         LabelColour::Blue);
@@ -61,8 +61,9 @@ ConePage::ConePage(QWidget *parent) : QWidget(parent)
         = addResultLabel(page, "Label181", {200, 200},
                          QStringLiteral("Площадь боковой поверхности прямого кругового конуса"),
                          QStringLiteral("S = "));
-    SpeedButton20
-        = addButton(page, "SpeedButton20", QStringLiteral("Вычислить"), {208, 296, 193, 25});
+    SpeedButton20 = addButton(
+        page, "SpeedButton20", QStringLiteral("Вычислить"), {208, 296, 193, 25},
+        QStringLiteral("Вычислить объём и площадь боковой поверхности прямого кругового конуса"));
 
     Bevel5 = addBevelLine(page, "Bevel5", 440);
     Label158 = addLabel(page, "Label158", QStringLiteral("Срезанный конус"), {488, 8},
@@ -97,8 +98,11 @@ ConePage::ConePage(QWidget *parent) : QWidget(parent)
                               QStringLiteral("Площадь боковой поверхности срезанного конуса"),
                               QStringLiteral("S = "));
     // No caption of their own: they show their actions' "V" and "S".
-    SpeedButton21 = addButton(page, "SpeedButton21", QString(), {456, 296, 89, 25});
-    SpeedButton22 = addButton(page, "SpeedButton22", QString(), {552, 296, 81, 25});
+    SpeedButton21 = addButton(page, "SpeedButton21", QString(), {456, 296, 89, 25},
+                              QStringLiteral("Вычислить объём срезанного конуса"));
+    SpeedButton22
+        = addButton(page, "SpeedButton22", QString(), {552, 296, 81, 25},
+                    QStringLiteral("Вычислить площадь боковой поверхности срезанного конуса"));
 
     // The slant height comes before the height, although it stands below it.
     setTabOrderChain({Edit27, Edit28, Edit29, Edit30, Edit31, Edit32, Edit34, Edit33});

@@ -36,11 +36,11 @@ PowerPage::PowerPage(QWidget *parent) : QWidget(parent)
     Edit19 = addEditBox(page, "Edit19", {56, 48, 49, 21}, QStringLiteral("Основание A"));
     Label121 = addLabel(page, "Label121", QStringLiteral("n = "), {32, 80});
     Edit20 = addEditBox(page, "Edit20", {56, 72, 49, 21}, QStringLiteral("Показатель степени n"));
-    SpeedButton3 = addButton(page, "SpeedButton3", QStringLiteral("Вычислить"), {112, 64, 97, 33});
+    SpeedButton3 = addButton(page, "SpeedButton3", QStringLiteral("Вычислить"), {112, 64, 97, 33},
+                             QStringLiteral("Возвести A в степень n"));
     Label33 = addLabel(page, "Label33", QStringLiteral("A = "), {32, 136});
     Label122 = addLabel(page, "Label122", QStringLiteral("n"), {40, 128});
-    Edit21 = addEditBox(page, "Edit21", {56, 128, 121, 21},
-                        QStringLiteral("Результат: A в степени n"));
+    Edit21 = addResultBox(page, "Edit21", {56, 128, 121, 21}, QStringLiteral("A в степени n"));
     setBoxColour(Edit21, QPalette::Midlight);
 
     for (QWidget *control : std::initializer_list<QWidget *> {Edit19, Edit20, SpeedButton3})
@@ -51,7 +51,7 @@ PowerPage::PowerPage(QWidget *parent) : QWidget(parent)
 
     computeOnEnter({Edit19, Edit20}, {SpeedButton3});
 
-    connect(CheckBox3, &QCheckBox::clicked, this, &PowerPage::CheckBox3Click);
+    connect(CheckBox3, &QCheckBox::toggled, this, &PowerPage::CheckBox3Click);
 }
 
 void PowerPage::CheckBox3Click()

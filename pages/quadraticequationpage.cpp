@@ -37,21 +37,21 @@ QuadraticEquationPage::QuadraticEquationPage(QWidget *parent) : QWidget(parent)
     Image14 = addPicture(page, "Image14", QStringLiteral(":/formulas/quadratic-discriminant"),
                          {16, 72, 93, 24},
                          QStringLiteral("Дискриминант: D равно b квадрат минус 4 a c"));
-    Label5 = addResultLabel(page, "Label5", {22, 104}, QStringLiteral("Дискриминант D"));
+    Label5 = addResultLabel(page, "Label5", {22, 104}, QStringLiteral("Дискриминант"));
     Label2 = addLabel(page, "Label2", QStringLiteral("Корни уравнения"), {256, 128},
                       LabelColour::Blue);
     Image15 = addPicture(page, "Image15", QStringLiteral(":/formulas/quadratic-root1"),
                          {8, 152, 105, 45},
                          QStringLiteral("Первый корень: x1 равно минус b плюс корень из D, "
                                         "делённое на 2 a"));
-    Label20 = addResultLabel(page, "Label20", {142, 168}, QStringLiteral("Корни уравнения: x1"));
+    Label20 = addResultLabel(page, "Label20", {142, 168}, QStringLiteral("Первый корень"));
     Image16 = addPicture(page, "Image16", QStringLiteral(":/formulas/quadratic-root2"),
                          {8, 208, 108, 47},
                          QStringLiteral("Второй корень: x2 равно минус b минус корень из D, "
                                         "делённое на 2 a"));
-    Label21 = addResultLabel(page, "Label21", {128, 224}, QStringLiteral("Корни уравнения: x2"));
-    SpeedButton2
-        = addButton(page, "SpeedButton2", QStringLiteral("Вычислить"), {264, 312, 105, 33});
+    Label21 = addResultLabel(page, "Label21", {128, 224}, QStringLiteral("Второй корень"));
+    SpeedButton2 = addButton(page, "SpeedButton2", QStringLiteral("Вычислить"), {264, 312, 105, 33},
+                             QStringLiteral("Решить квадратное уравнение"));
 
     for (QLineEdit *box : {Edit1, Edit2, Edit3})
         box->setEnabled(false);
@@ -61,7 +61,7 @@ QuadraticEquationPage::QuadraticEquationPage(QWidget *parent) : QWidget(parent)
 
     computeOnEnter({Edit1, Edit2, Edit3}, {SpeedButton2});
 
-    connect(CheckBox2, &QCheckBox::clicked, this, &QuadraticEquationPage::CheckBox2Click);
+    connect(CheckBox2, &QCheckBox::toggled, this, &QuadraticEquationPage::CheckBox2Click);
 }
 
 void QuadraticEquationPage::CheckBox2Click()

@@ -25,11 +25,12 @@ RomanNumeralsPage::RomanNumeralsPage(QWidget *parent) : QWidget(parent)
                         LabelColour::Blue);
     Edit17 = addEditBox(page, "Edit17", {240, 128, 161, 21},
                         QStringLiteral("Число арабскими цифрами"));
-    Edit18
-        = addEditBox(page, "Edit18", {240, 160, 161, 21}, QStringLiteral("Число римскими цифрами"));
+    Edit18 = addResultBox(page, "Edit18", {240, 160, 161, 21},
+                          QStringLiteral("Число римскими цифрами"));
     setBoxColour(Edit18, QPalette::Midlight);
     SpeedButton14
-        = addButton(page, "SpeedButton14", QStringLiteral("Вычислить"), {240, 192, 161, 25});
+        = addButton(page, "SpeedButton14", QStringLiteral("Вычислить"), {240, 192, 161, 25},
+                    QStringLiteral("Перевести число в римские цифры"));
     setTabOrderChain({Edit17, Edit18});
     computeOnEnter({Edit17}, {SpeedButton14});
 }

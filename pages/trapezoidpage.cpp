@@ -44,7 +44,8 @@ TrapezoidPage::TrapezoidPage(QWidget *parent) : QWidget(parent)
     Label82 = addLabel(page, "Label82", QStringLiteral("h = "), {24, 120});
     Edit9 = addEditBox(page, "Edit9", {48, 112, 65, 21}, QStringLiteral("Высота h"));
     Label83 = addResultLabel(page, "Label83", {24, 160}, QStringLiteral("Площадь трапеции"));
-    SpeedButton8 = addButton(page, "SpeedButton8", QStringLiteral("Вычислить"), {16, 192, 105, 25});
+    SpeedButton8 = addButton(page, "SpeedButton8", QStringLiteral("Вычислить"), {16, 192, 105, 25},
+                             QStringLiteral("Вычислить площадь трапеции"));
     CheckBox1 = addCheckBox(page, "CheckBox1", {24, 16, 17, 25},
                             QStringLiteral("Включить ввод: площадь трапеции"));
     CheckBox1->setText(QString());
@@ -54,7 +55,7 @@ TrapezoidPage::TrapezoidPage(QWidget *parent) : QWidget(parent)
     setTabOrderChain({Edit7, Edit8, Edit9, CheckBox1});
     computeOnEnter({Edit7, Edit8, Edit9}, {SpeedButton8});
 
-    connect(CheckBox1, &QCheckBox::clicked, this, &TrapezoidPage::CheckBox1Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TrapezoidPage::CheckBox1Click);
 }
 
 void TrapezoidPage::CheckBox1Click()

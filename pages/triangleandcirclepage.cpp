@@ -74,10 +74,15 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
     Label112 = addLabel(page, "Label112", QStringLiteral("p = "), {22, 264});
     Label7 = addResultLabel(page, "Label7", {40, 264}, QStringLiteral("Полупериметр p"));
 
-    SpeedButton9 = addButton(page, "SpeedButton9", QStringLiteral("S1"), {8, 296, 65, 25});
-    SpeedButton10 = addButton(page, "SpeedButton10", QStringLiteral("S2"), {80, 296, 73, 25});
-    SpeedButton11 = addButton(page, "SpeedButton11", QStringLiteral("S3"), {160, 296, 73, 25});
-    SpeedButton12 = addButton(page, "SpeedButton12", QStringLiteral("p"), {240, 296, 65, 25});
+    SpeedButton9 = addButton(page, "SpeedButton9", QStringLiteral("S1"), {8, 296, 65, 25},
+                             QStringLiteral("Вычислить площадь S1 по стороне и высоте"));
+    SpeedButton10
+        = addButton(page, "SpeedButton10", QStringLiteral("S2"), {80, 296, 73, 25},
+                    QStringLiteral("Вычислить площадь S2 по двум сторонам и углу между ними"));
+    SpeedButton11 = addButton(page, "SpeedButton11", QStringLiteral("S3"), {160, 296, 73, 25},
+                              QStringLiteral("Вычислить площадь S3 по формуле Герона"));
+    SpeedButton12 = addButton(page, "SpeedButton12", QStringLiteral("p"), {240, 296, 65, 25},
+                              QStringLiteral("Вычислить полупериметр p"));
 
     CheckBox6 = addCheckBox(page, "CheckBox6", {0, 16, 17, 17},
                             QStringLiteral("Включить ввод: площадь по формуле Герона"));
@@ -113,8 +118,9 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
                               QStringLiteral("Площадь треугольника через радиус описанной "
                                              "окружности"),
                               QStringLiteral("S = "));
-    SpeedButton15
-        = addButton(page, "SpeedButton15", QStringLiteral("Вычислить"), {320, 96, 73, 25});
+    SpeedButton15 = addButton(
+        page, "SpeedButton15", QStringLiteral("Вычислить"), {320, 96, 73, 25},
+        QStringLiteral("Вычислить площадь треугольника через радиус описанной окружности"));
 
     // The inscribed circle.
     Image8 = addPicture(page, "Image8", QStringLiteral(":/figures/triangle-incircle"),
@@ -135,8 +141,9 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
                               QStringLiteral("Площадь треугольника через радиус вписанной "
                                              "окружности"),
                               QStringLiteral("S ="));
-    SpeedButton16
-        = addButton(page, "SpeedButton16", QStringLiteral("Вычислить"), {320, 240, 73, 25});
+    SpeedButton16 = addButton(
+        page, "SpeedButton16", QStringLiteral("Вычислить"), {320, 240, 73, 25},
+        QStringLiteral("Вычислить площадь треугольника через радиус вписанной окружности"));
 
     for (QWidget *control :
          std::initializer_list<QWidget *> {Edit10, Edit11, Edit12, Edit13, Edit14, SpeedButton9,
@@ -154,10 +161,10 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
     computeOnEnter({Edit22}, {SpeedButton15});
     computeOnEnter({Edit23}, {SpeedButton16});
 
-    connect(CheckBox6, &QCheckBox::clicked, this, &TriangleAndCirclePage::CheckBox6Click);
-    connect(CheckBox7, &QCheckBox::clicked, this, &TriangleAndCirclePage::CheckBox7Click);
-    connect(CheckBox8, &QCheckBox::clicked, this, &TriangleAndCirclePage::CheckBox8Click);
-    connect(CheckBox9, &QCheckBox::clicked, this, &TriangleAndCirclePage::CheckBox9Click);
+    connect(CheckBox6, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox6Click);
+    connect(CheckBox7, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox7Click);
+    connect(CheckBox8, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox8Click);
+    connect(CheckBox9, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox9Click);
 }
 
 // Each box sets exactly its own list, whatever the others' state: unticking

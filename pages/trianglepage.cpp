@@ -34,14 +34,16 @@ TrianglePage::TrianglePage(QWidget *parent) : QWidget(parent)
     Edit5 = addEditBox(page, "Edit5", {136, 48, 49, 21}, QStringLiteral("Катет b"));
     Label38 = addResultLabel(page, "Label38", {16, 72},
                              QStringLiteral("Площадь прямоугольного треугольника"));
-    SpeedButton4 = addButton(page, "SpeedButton4", QStringLiteral("Вычислить"), {8, 96, 97, 25});
+    SpeedButton4 = addButton(page, "SpeedButton4", QStringLiteral("Вычислить"), {8, 96, 97, 25},
+                             QStringLiteral("Вычислить площадь прямоугольного треугольника"));
     Label39 = addLabel(page, "Label39", QStringLiteral("Теорема Пифагора"), {8, 128});
     Image9 = addPicture(
         page, "Image9", QStringLiteral(":/formulas/triangle-right-hypotenuse"), {8, 144, 99, 36},
         QStringLiteral("Теорема Пифагора: c в квадрате равно a в квадрате плюс b в квадрате"));
     Label53 = addResultLabel(page, "Label53", {16, 192},
                              QStringLiteral("Гипотенуза прямоугольного треугольника"));
-    SpeedButton5 = addButton(page, "SpeedButton5", QStringLiteral("Вычислить"), {8, 240, 97, 25});
+    SpeedButton5 = addButton(page, "SpeedButton5", QStringLiteral("Вычислить"), {8, 240, 97, 25},
+                             QStringLiteral("Вычислить гипотенузу по теореме Пифагора"));
 
     // Equilateral triangle.
     Image3 = addPicture(page, "Image3", QStringLiteral(":/figures/triangle-equilateral"),
@@ -57,7 +59,8 @@ TrianglePage::TrianglePage(QWidget *parent) : QWidget(parent)
                                         "квадрате, умноженное на корень из 3, делённое на 4"));
     Label68 = addResultLabel(page, "Label68", {339, 72},
                              QStringLiteral("Площадь равностороннего треугольника"));
-    SpeedButton6 = addButton(page, "SpeedButton6", QStringLiteral("Вычислить"), {336, 104, 81, 25});
+    SpeedButton6 = addButton(page, "SpeedButton6", QStringLiteral("Вычислить"), {336, 104, 81, 25},
+                             QStringLiteral("Вычислить площадь равностороннего треугольника"));
     Label61 = addLabel(page, "Label61", QStringLiteral("Высота"), {440, 168});
     Image11 = addPicture(page, "Image11", QStringLiteral(":/formulas/triangle-equilateral-height"),
                          {496, 144, 71, 50},
@@ -65,7 +68,8 @@ TrianglePage::TrianglePage(QWidget *parent) : QWidget(parent)
                                         "умноженное на корень из 3, делённое на 2"));
     Label69 = addResultLabel(page, "Label69", {339, 208},
                              QStringLiteral("Высота равностороннего треугольника"));
-    SpeedButton7 = addButton(page, "SpeedButton7", QStringLiteral("Вычислить"), {336, 240, 89, 25});
+    SpeedButton7 = addButton(page, "SpeedButton7", QStringLiteral("Вычислить"), {336, 240, 89, 25},
+                             QStringLiteral("Вычислить высоту равностороннего треугольника"));
     Label4 = addLabel(page, "Label4", QStringLiteral("a"), {520, 240});
     Label8 = addLabel(page, "Label8", QStringLiteral("h"), {568, 272});
     Label9 = addLabel(page, "Label9", QStringLiteral("a"), {568, 312});
@@ -83,8 +87,8 @@ TrianglePage::TrianglePage(QWidget *parent) : QWidget(parent)
     computeOnEnter({Edit4, Edit5}, {SpeedButton4, SpeedButton5});
     computeOnEnter({Edit6}, {SpeedButton6, SpeedButton7});
 
-    connect(CheckBox4, &QCheckBox::clicked, this, &TrianglePage::CheckBox4Click);
-    connect(CheckBox5, &QCheckBox::clicked, this, &TrianglePage::CheckBox5Click);
+    connect(CheckBox4, &QCheckBox::toggled, this, &TrianglePage::CheckBox4Click);
+    connect(CheckBox5, &QCheckBox::toggled, this, &TrianglePage::CheckBox5Click);
 }
 
 void TrianglePage::CheckBox4Click()

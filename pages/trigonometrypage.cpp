@@ -30,8 +30,8 @@ TrigonometryPage::TrigonometryPage(QWidget *parent) : QWidget(parent)
     Label117 = addLabel(page, "Label117", QStringLiteral("Введите угол в градусах"), {144, 56});
     Edit15 = addEditBox(page, "Edit15", {144, 72, 129, 21}, QStringLiteral("Угол в градусах"));
     Label118 = addLabel(page, "Label118", QStringLiteral("Результат:"), {80, 112});
-    Edit16
-        = addEditBox(page, "Edit16", {144, 104, 177, 21}, QStringLiteral("Значение функции угла"));
+    Edit16 = addResultBox(page, "Edit16", {144, 104, 177, 21},
+                          QStringLiteral("Значение функции угла"));
     // The scroll-bar grey of the desktop; Qt's palette names it Mid.
     setBoxColour(Edit16, QPalette::Mid);
     RadioGroup1 = new RadioGroup(
@@ -41,7 +41,8 @@ TrigonometryPage::TrigonometryPage(QWidget *parent) : QWidget(parent)
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(384, 40, 129, 73);
     SpeedButton13
-        = addButton(page, "SpeedButton13", QStringLiteral("Вычислить"), {264, 216, 129, 33});
+        = addButton(page, "SpeedButton13", QStringLiteral("Вычислить"), {264, 216, 129, 33},
+                    QStringLiteral("Вычислить значение выбранной функции угла"));
     // The group itself takes no focus; its items do, one Tab stop among them.
     QList<QWidget *> tabOrder = {Edit15};
     for (QAbstractButton *item : RadioGroup1->items())

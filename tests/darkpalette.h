@@ -9,20 +9,38 @@
 #include <algorithm>
 #include <cmath>
 
-// As a dark desktop theme hands it to Qt programs.
-inline QPalette darkPalette()
+// Two dark desktop themes as they hand their palettes to Qt programs: a
+// bluish one (as KDE's) and a neutral grey one (as Fusion's own dark
+// variant), each greying its disabled texts as desktops do.
+enum class DarkTheme { Bluish, Grey };
+
+inline QPalette darkPalette(DarkTheme theme = DarkTheme::Bluish)
 {
     QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x2a, 0x2e, 0x32));
-    palette.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
-    palette.setColor(QPalette::Base, QColor(0x1b, 0x1e, 0x20));
-    palette.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
-    palette.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
-    palette.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
-    palette.setColor(QPalette::Light, QColor(0x40, 0x46, 0x4c));
-    palette.setColor(QPalette::Midlight, QColor(0x36, 0x3b, 0x40));
-    palette.setColor(QPalette::Mid, QColor(0x25, 0x29, 0x2c));
-    palette.setColor(QPalette::Dark, QColor(0x1a, 0x1d, 0x1f));
+    auto set = [&palette](QPalette::ColorRole role, QRgb colour) {
+        palette.setColor(role, QColor(colour));
+    };
+    if (theme == DarkTheme::Bluish) {
+        set(QPalette::Window, 0x2a2e32);
+        set(QPalette::Base, 0x1b1e20);
+        set(QPalette::Button, 0x31363b);
+        set(QPalette::Light, 0x40464c);
+        set(QPalette::Midlight, 0x363b40);
+        set(QPalette::Mid, 0x25292c);
+        set(QPalette::Dark, 0x1a1d1f);
+    } else {
+        set(QPalette::Window, 0x353535);
+        set(QPalette::Base, 0x2a2a2a);
+        set(QPalette::Button, 0x353535);
+        set(QPalette::Light, 0x505050);
+        set(QPalette::Midlight, 0x424242);
+        set(QPalette::Mid, 0x262626);
+        set(QPalette::Dark, 0x1e1e1e);
+    }
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        set(role, 0xfcfcfc);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     return palette;
 }
 

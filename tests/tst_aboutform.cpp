@@ -4,8 +4,10 @@
 #include "darkpalette.h"
 #include "widgets/messages.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -120,6 +122,32 @@ QByteArray committedPicture()
 
 void clickYear(TAboutForm &form) { QTest::mouseClick(form.Label6, Qt::LeftButton); }
 
+// The ways a link is followed: a click, Enter or Space with the focus on it,
+// or a screen reader's press action, which takes effect once events run.
+void addActivationRows()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : {"click", "Enter", "Space", "press action"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+void activate(QLabel *link, const QString &how)
+{
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(link, Qt::LeftButton);
+    } else if (how == QLatin1String("press action")) {
+        QAccessibleActionInterface *actions
+            = QAccessible::queryAccessibleInterface(link)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    } else {
+        link->setFocus();
+        QTest::keyClick(link, how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
+    }
+}
+
 } // namespace
 
 class AboutFormTest : public QObject
@@ -145,8 +173,11 @@ private slots:
     void showsModallyCentredOverItsOwner();
     void okButtonClosesTheWindow();
 
+    void linksAreReachedByTabAndPictureIsNamed();
+    void homePageLinkHandsTheAddressToTheDesktop_data();
     void homePageLinkHandsTheAddressToTheDesktop();
     void mailLinkHasEveryPieceInOrder();
+    void mailLinkHandsTheLinkToTheDesktop_data();
     void mailLinkHandsTheLinkToTheDesktop();
     void failedOpenIsReportedOnlyForMail_data();
     void failedOpenIsReportedOnlyForMail();
@@ -170,6 +201,8 @@ private slots:
     void quittingDuringTheAnimationIsSafe();
 
 private:
+    void showModallyUntilClosed();
+
     std::unique_ptr<QWidget> m_owner;
     QPointer<TAboutForm> m_form;
     std::unique_ptr<DesktopStandIn> m_desktop;
@@ -188,6 +221,17 @@ void AboutFormTest::init()
     m_owner->setGeometry(100, 80, 688, 434);
     m_owner->show();
     m_form = new TAboutForm(m_owner.get());
+}
+
+// Shows the window as "О программе" does, then waits, as its user would,
+// until it has closed or gone with its owner.
+void AboutFormTest::showModallyUntilClosed()
+{
+    QEventLoop loop;
+    connect(m_form.data(), &QDialog::finished, &loop, &QEventLoop::quit);
+    connect(m_form.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    m_form->showModallyOver(m_owner.get());
+    loop.exec();
 }
 
 void AboutFormTest::cleanup()
@@ -389,19 +433,19 @@ void AboutFormTest::pictureFollowsTheWindowWhileLabelsStay()
 
 void AboutFormTest::showsModallyCentredOverItsOwner()
 {
-    QWidget *modal = nullptr;
-    QRect shownFrame;
-    QTimer::singleShot(0, m_form, [&] {
-        modal = QApplication::activeModalWidget();
-        shownFrame = m_form->frameGeometry();
-        QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
-    });
     m_form->showModallyOver(m_owner.get());
-    QCOMPARE(modal, m_form.data());
-    const QPoint offset = shownFrame.center() - m_owner->frameGeometry().center();
+    // Back at once, the window open: the caller (a menu command, a screen
+    // reader's action) does not wait for it, while the owner takes no input.
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_form->windowModality(), Qt::WindowModal);
+    QCOMPARE(QApplication::activeModalWidget(), m_form.data());
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    const QPoint offset = m_form->frameGeometry().center() - m_owner->frameGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 1,
              qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
     QVERIFY(m_form->isHidden());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void AboutFormTest::okButtonClosesTheWindow()
@@ -412,9 +456,32 @@ void AboutFormTest::okButtonClosesTheWindow()
     QVERIFY(!m_form.isNull());
 }
 
+void AboutFormTest::linksAreReachedByTabAndPictureIsNamed()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QWidget *stop = m_form->ListBox1;
+    for (QLabel *link : {m_form->Label1, m_form->Label2}) {
+        do
+            stop = stop->nextInFocusChain();
+        while (!(stop->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(stop, link);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(node->role(), QAccessible::Link);
+        QVERIFY(node->text(QAccessible::Name).endsWith(link->text().section(u' ', 0, 0)));
+    }
+    const QString pictureName
+        = QAccessible::queryAccessibleInterface(m_form->Image1)->text(QAccessible::Name);
+    QVERIFY2(pictureName.startsWith(QStringLiteral("Рисунок")), qPrintable(pictureName));
+}
+
+void AboutFormTest::homePageLinkHandsTheAddressToTheDesktop_data() { addActivationRows(); }
+
 void AboutFormTest::homePageLinkHandsTheAddressToTheDesktop()
 {
-    QTest::mouseClick(m_form->Label1, Qt::LeftButton);
+    QFETCH(QString, how);
+    m_form->show();
+    activate(m_form->Label1, how);
     QCOMPARE(m_desktop->calls.size(), 1);
     const ShellCall call = m_desktop->calls.first();
     QCOMPARE(call.owner, m_owner.get());
@@ -432,9 +499,13 @@ void AboutFormTest::mailLinkHasEveryPieceInOrder()
                             "Numerilo&body=%0d"));
 }
 
+void AboutFormTest::mailLinkHandsTheLinkToTheDesktop_data() { addActivationRows(); }
+
 void AboutFormTest::mailLinkHandsTheLinkToTheDesktop()
 {
-    QTest::mouseClick(m_form->Label2, Qt::LeftButton);
+    QFETCH(QString, how);
+    m_form->show();
+    activate(m_form->Label2, how);
     QCOMPARE(m_desktop->calls.size(), 1);
     const ShellCall call = m_desktop->calls.first();
     QCOMPARE(call.owner, nullptr);
@@ -549,7 +620,7 @@ void AboutFormTest::closeDuringCounterWaitsForTheAnimation()
     QElapsedTimer clock;
     clock.start();
     if (modal) {
-        m_form->showModallyOver(m_owner.get());
+        showModallyUntilClosed();
     } else {
         m_form->show();
         QTRY_VERIFY_WITH_TIMEOUT(m_form->isHidden(), 10000);
@@ -619,7 +690,7 @@ void AboutFormTest::destroyingTheMainWindowEndsTheAnimation()
     clock.start();
     if (modal) {
         QTimer::singleShot(0, m_form, [this] { clickYear(*m_form); });
-        m_form->showModallyOver(m_owner.get());
+        showModallyUntilClosed();
     } else {
         m_form->show();
         clickYear(*m_form);
@@ -716,7 +787,7 @@ void AboutFormTest::quittingDuringTheAnimationIsSafe()
     QTimer::singleShot(0, m_form, [this] { clickYear(*m_form); });
     // What quitting does to the loops that run: each is told to end.
     QTimer::singleShot(200, m_form, [] { QCoreApplication::exit(0); });
-    m_form->showModallyOver(m_owner.get());
+    showModallyUntilClosed();
     QCOMPARE(m_form->Label8->text(), QStringLiteral("2007"));
     QVERIFY(!m_form->Label11->isHidden());
 }

@@ -34,6 +34,10 @@ private slots:
     void enterComputesWhatTheBoxFeeds();
     void everyInputResultAndPictureIsNamed();
     void resultLabelsCanBeCopied();
+    void resultsAreSpokenWithTheirRole();
+    void armingFollowsTheCheckedState_data();
+    void armingFollowsTheCheckedState();
+    void buttonsSayWhatTheyCompute();
 
 private:
     void solveOnce();
@@ -52,6 +56,7 @@ void DesktopCitizenTest::initTestCase()
 void DesktopCitizenTest::cleanup()
 {
     m_window.close();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(m_lightPalette);
 }
 
@@ -96,31 +101,119 @@ void DesktopCitizenTest::picturesFollowThePixelRatio()
 
 void DesktopCitizenTest::captionsAndFormulasReadOnADarkPage_data()
 {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("theme");
     QTest::addColumn<bool>("darkAtStart");
-    QTest::newRow("dark from the start") << true;
-    QTest::newRow("switched while running") << false;
+    for (const char *style : {"Fusion", "Windows"}) {
+        for (const auto theme : {DarkTheme::Bluish, DarkTheme::Grey}) {
+            const char *themeName = theme == DarkTheme::Bluish ? "bluish" : "grey";
+            QTest::addRow("%s, %s, dark from the start", style, themeName)
+                << QString::fromLatin1(style) << int(theme) << true;
+            QTest::addRow("%s, %s, switched while running", style, themeName)
+                << QString::fromLatin1(style) << int(theme) << false;
+        }
+    }
 }
 
+namespace {
+
+// A spot of `page` no control covers: the page's own ground as drawn.
+QPoint emptySpot(QWidget *page)
+{
+    for (int y = page->height() - 4; y > 0; y -= 8) {
+        for (int x = page->width() - 4; x > 0; x -= 8) {
+            if (!page->childAt(x, y))
+                return {x, y};
+        }
+    }
+    return {};
+}
+
+// Every coloured caption and every picture of `page` that reads below 4.5:1
+// against the page's ground, as "name (ratio)"; the lowest ratio goes to
+// `lowest`. The whole window is drawn, so that the page's ground is what the
+// page control paints under it.
+QStringList faintOn(QWidget *page, const QString &state, double &lowest)
+{
+    QWidget *window = page->window();
+    const QImage drawn = window->grab().toImage();
+    const QPoint ground = page->mapTo(window, emptySpot(page));
+    QStringList faint;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        const bool coloured = label->property("numerilo_colour").isValid();
+        if (!label->isVisibleTo(page) || (!coloured && label->pixmap().isNull()))
+            continue;
+        const QRect area(label->mapTo(page, QPoint(0, 0)), label->size());
+        const QRect shown(page->mapTo(window, area.intersected(page->rect()).topLeft()),
+                          area.intersected(page->rect()).size());
+        const double ratio = strongestContrast(drawn, shown, ground);
+        lowest = std::min(lowest, ratio);
+        if (ratio < 4.5)
+            faint << QStringLiteral("%1 %2 %3 (%4)")
+                         .arg(page->objectName(), state, label->objectName())
+                         .arg(ratio, 0, 'f', 2);
+    }
+    return faint;
+}
+
+} // namespace
+
+// Measured from renderings of every page, against the ground the style really
+// paints the page with (Fusion paints it lighter than the window colour).
 void DesktopCitizenTest::captionsAndFormulasReadOnADarkPage()
 {
+    QFETCH(QString, style);
+    QFETCH(int, theme);
     QFETCH(bool, darkAtStart);
-    if (darkAtStart) {
-        m_window.close();
-        QApplication::setPalette(darkPalette());
-        m_window.open();
-    }
-    QWidget *page = m_window.showPage(QStringLiteral("TabSheet1"));
-    m_window.click(QStringLiteral("CheckBox2")); // the captions turn red
+    m_window.close();
+    QStyle *drawing = QStyleFactory::create(style);
+    QVERIFY2(drawing, qPrintable(style));
+    QApplication::setStyle(drawing);
+    const QPalette dark = darkPalette(DarkTheme(theme));
+    if (darkAtStart)
+        QApplication::setPalette(dark);
+    m_window.open();
     if (!darkAtStart)
-        QApplication::setPalette(darkPalette());
-    const QPoint ground(600, 300); // an empty spot of the page
-    for (const char *name : {"Image13", "Image15", "Label1", "Label22", "Label123", "Label124"}) {
-        auto *control = m_window.control(QString::fromLatin1(name));
-        QVERIFY2(strongestContrast(page->grab().toImage(), control->geometry(), ground) >= 4.5, name);
+        QApplication::setPalette(dark);
+
+    QStringList faint;
+    double lowest = 21.0;
+    for (const char *name : {"TabSheet1", "TabSheet2", "TabSheet8", "TabSheet4", "TabSheet5",
+                             "TabSheet6", "TabSheet9", "TabSheet10", "TabSheet7"}) {
+        QWidget *page = m_window.showPage(QString::fromLatin1(name));
+        faint << faintOn(page, QStringLiteral("at rest"), lowest);
+        const QList<QCheckBox *> checkBoxes = page->findChildren<QCheckBox *>();
+        for (QCheckBox *box : checkBoxes)
+            box->setChecked(true);
+        faint << faintOn(page, QStringLiteral("armed"), lowest);
+        for (QCheckBox *box : checkBoxes)
+            box->setChecked(false);
+        faint << faintOn(page, QStringLiteral("disarmed"), lowest);
     }
+    QWidget *quadratic = m_window.showPage(QStringLiteral("TabSheet1"));
+    solveOnce();
+    m_window.click(QStringLiteral("SpeedButton2"));
+    faint << faintOn(quadratic, QStringLiteral("with results"), lowest);
+    const QImage drawn = m_window.form->grab().toImage();
+    const QPoint ground = quadratic->mapTo(m_window.form.get(), emptySpot(quadratic));
+    qInfo("page drawn in %s; lowest contrast of a caption or picture: %.2f",
+          qPrintable(drawn.pixelColor(ground * drawn.devicePixelRatio()).name()), lowest);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
     QVERIFY(strongestContrast(m_window.form->grab().toImage(), m_window.form->Panel1->geometry(),
                               m_window.form->Panel1->geometry().topLeft() + QPoint(4, 4))
             >= 4.5);
+
+    // A disabled button reads as disabled: its caption is greyed.
+    auto *button = m_window.control(QStringLiteral("SpeedButton2"));
+    const QRect face = button->rect().adjusted(4, 4, -4, -4);
+    const QPoint buttonGround = face.topLeft();
+    const double enabled = strongestContrast(button->grab().toImage(), face, buttonGround);
+    m_window.click(QStringLiteral("CheckBox2"));
+    QVERIFY(!button->isEnabled());
+    const double disabled = strongestContrast(button->grab().toImage(), face, buttonGround);
+    QVERIFY2(enabled > disabled + 2.0, qPrintable(QStringLiteral("%1 against %2")
+                                                      .arg(enabled)
+                                                      .arg(disabled)));
 }
 
 void DesktopCitizenTest::lightPageKeepsTheExactColours()
@@ -208,6 +301,120 @@ void DesktopCitizenTest::resultLabelsCanBeCopied()
     QTest::keyClick(root, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x1=(--3+1)/2*1=2"));
     QVERIFY(root->hasSelectedText());
+}
+
+namespace {
+
+QString spokenName(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+QString readableText(QWidget *control)
+{
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(control)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text interface>");
+}
+
+} // namespace
+
+// A result is spoken as its role and its text, and its role alone while it
+// shows nothing; the text is readable through the text interface.
+void DesktopCitizenTest::resultsAreSpokenWithTheirRole()
+{
+    auto *discriminant = m_window.control<QLabel>(QStringLiteral("Label5"));
+    auto *root = m_window.control<QLabel>(QStringLiteral("Label20"));
+    QCOMPARE(spokenName(discriminant), QStringLiteral("Дискриминант"));
+    solveOnce();
+    m_window.click(QStringLiteral("SpeedButton2"));
+    QCOMPARE(spokenName(discriminant), QStringLiteral("Дискриминант: D=-3*-3-4*1*2=1"));
+    QCOMPARE(readableText(discriminant), QStringLiteral("D=-3*-3-4*1*2=1"));
+    QCOMPARE(spokenName(root), QStringLiteral("Первый корень: x1=(--3+1)/2*1=2"));
+
+    // Roots emptied by a negative discriminant speak as empty.
+    m_window.type(QStringLiteral("Edit3"), QStringLiteral("5"));
+    m_window.click(QStringLiteral("SpeedButton2"));
+    QCOMPARE(spokenName(root), QStringLiteral("Первый корень"));
+    QCOMPARE(readableText(root), QString());
+
+    // A caption that only starts the line ("V = ") is no result.
+    auto *volume = m_window.control<QLabel>(QStringLiteral("Label167"));
+    QCOMPARE(volume->text(), QStringLiteral("V = "));
+    QCOMPARE(spokenName(volume), QStringLiteral("Объём конуса"));
+
+    // A result box, written and then emptied by "Обновить".
+    m_window.showPage(QStringLiteral("TabSheet8"));
+    m_window.type(QStringLiteral("Edit17"), QStringLiteral("14"));
+    m_window.click(QStringLiteral("SpeedButton14"));
+    auto *roman = m_window.control<QLineEdit>(QStringLiteral("Edit18"));
+    QCOMPARE(spokenName(roman), QStringLiteral("Число римскими цифрами: XIV"));
+    m_window.form->N3->trigger();
+    QCOMPARE(spokenName(roman), QStringLiteral("Число римскими цифрами"));
+    QCOMPARE(readableText(roman), QString());
+}
+
+void DesktopCitizenTest::armingFollowsTheCheckedState_data()
+{
+    QTest::addColumn<QString>("checkBox");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("how");
+    const std::pair<const char *, const char *> pairs[] = {
+        {"CheckBox2", "SpeedButton2"},  {"CheckBox3", "SpeedButton3"},
+        {"CheckBox4", "SpeedButton5"},  {"CheckBox5", "SpeedButton7"},
+        {"CheckBox1", "SpeedButton8"},  {"CheckBox6", "SpeedButton11"},
+        {"CheckBox7", "SpeedButton10"}, {"CheckBox8", "SpeedButton9"},
+        {"CheckBox9", "SpeedButton12"},
+    };
+    for (const auto &[checkBox, button] : pairs) {
+        for (const char *how : {"toggle action", "setChecked"})
+            QTest::addRow("%s, %s", checkBox, how)
+                << QString::fromLatin1(checkBox) << QString::fromLatin1(button)
+                << QString::fromLatin1(how);
+    }
+}
+
+// However the box changes: a screen reader's Toggle action or code.
+void DesktopCitizenTest::armingFollowsTheCheckedState()
+{
+    QFETCH(QString, checkBox);
+    QFETCH(QString, button);
+    QFETCH(QString, how);
+    auto *box = m_window.control<QCheckBox>(checkBox);
+    auto *compute = m_window.control(button);
+    QAccessibleActionInterface *actions
+        = QAccessible::queryAccessibleInterface(box)->actionInterface();
+    for (const bool armed : {true, false}) {
+        if (how == QLatin1String("setChecked"))
+            box->setChecked(armed);
+        else
+            actions->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(box->isChecked(), armed);
+        QCOMPARE(compute->isEnabled(), armed);
+    }
+}
+
+// Each page's buttons have names of their own, in Russian words.
+void DesktopCitizenTest::buttonsSayWhatTheyCompute()
+{
+    for (const char *name : {"TabSheet1", "TabSheet2", "TabSheet8", "TabSheet4", "TabSheet5",
+                             "TabSheet6", "TabSheet9", "TabSheet10", "TabSheet7"}) {
+        QStringList names;
+        for (auto *button : m_window.control(QString::fromLatin1(name))
+                                ->findChildren<QPushButton *>()) {
+            const QString spoken = spokenName(button);
+            QVERIFY2(spoken.startsWith(QStringLiteral("Вычислить"))
+                         || spoken.startsWith(QStringLiteral("Решить"))
+                         || spoken.startsWith(QStringLiteral("Возвести"))
+                         || spoken.startsWith(QStringLiteral("Перевести")),
+                     qPrintable(spoken));
+            names << spoken;
+        }
+        QVERIFY2(!names.isEmpty(), name);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    }
+    QCOMPARE(m_window.text(QStringLiteral("SpeedButton21")), QStringLiteral("V"));
+    QCOMPARE(spokenName(m_window.control(QStringLiteral("SpeedButton21"))),
+             QStringLiteral("Вычислить объём срезанного конуса"));
 }
 
 int main(int argc, char *argv[])

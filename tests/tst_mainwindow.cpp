@@ -293,14 +293,15 @@ void MainWindowTest::aboutShowsTheAboutWindowModallyOverTheMainWindow()
     numerilo::TAboutForm *about = m_window.form->AboutForm;
     QVERIFY(about->isHidden());
     QCOMPARE(about->parentWidget(), m_window.form.get());
-    QWidget *modal = nullptr;
-    QTimer::singleShot(0, about, [&] {
-        modal = QApplication::activeModalWidget();
-        QTest::mouseClick(about->SpeedButton1, Qt::LeftButton);
-    });
     m_window.form->N2->trigger();
-    QCOMPARE(modal, about);
+    // The command returns with the window open; the main window takes no
+    // input until it closes.
+    QVERIFY(about->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), about);
+    QCOMPARE(about->windowModality(), Qt::WindowModal);
+    QTest::mouseClick(about->SpeedButton1, Qt::LeftButton);
     QVERIFY(about->isHidden());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(m_window.form->isVisible());
     QVERIFY(m_window.recorder->messages.isEmpty());
 }

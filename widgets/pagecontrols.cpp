@@ -2,6 +2,7 @@
 
 #include "widgets/exactform.h"
 #include "widgets/messages.h"
+#include "widgets/spokenresult.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabWidget>
 
 #include <cmath>
 
@@ -40,30 +43,47 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// What a page's text is drawn on. The desktop style may paint a tab page a
-// little lighter than the window, so the lighter of the two, lightened a
-// little more, is the ground a light caption must stand out from.
-QColor pageGround(const QPalette &palette)
+// What `widget` is drawn on under the desktop's palette, as the style in use
+// paints it: our windows' button-face ground, and over it the pane of the tab
+// page the widget lies on (Fusion paints that lighter than the window).
+QColor groundBehind(const QWidget *widget, const QPalette &desktop)
 {
-    const QColor window = palette.color(QPalette::Window);
-    const QColor button = palette.color(QPalette::Button);
-    return (luminance(window) > luminance(button) ? window : button).lighter(110);
+    const QColor buttonFace = desktop.color(QPalette::Button);
+    const QTabWidget *tabs = nullptr;
+    for (const QWidget *above = widget->parentWidget(); above && !tabs;
+         above = above->parentWidget())
+        tabs = qobject_cast<const QTabWidget *>(above);
+    if (!tabs)
+        return buttonFace;
+    QStyleOptionTabWidgetFrame pane;
+    pane.palette = desktop;
+    pane.palette.setColor(QPalette::Window, buttonFace);
+    pane.rect = QRect(0, 0, 64, 64);
+    pane.lineWidth = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    QImage drawn(pane.rect.size(), QImage::Format_RGB32);
+    drawn.fill(buttonFace);
+    QPainter painter(&drawn);
+    tabs->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &pane, &painter, tabs);
+    painter.end();
+    return drawn.pixelColor(pane.rect.center());
 }
 
 bool isDark(const QColor &ground) { return luminance(ground) < 0.18; }
 
 // The colour itself on a light ground; on a dark one, the same hue lightened
-// until it reads at 4.5:1 at least.
-QColor legible(const QColor &wanted, const QPalette &palette)
+// until its letters read at 4.5:1 at least. The colour itself aims at 6.5:1:
+// the strokes of a small letter are blended with the ground at their edges,
+// and a thin one (a "c") never shows the full colour; measured on the drawn
+// page, its strongest pixels then still reach 4.9:1.
+QColor legible(const QColor &wanted, const QColor &ground)
 {
-    const QColor ground = pageGround(palette);
     if (!isDark(ground))
         return wanted;
     const QColor hsl = wanted.toHsl();
     for (int lightness = hsl.lightness(); lightness <= 255; lightness += 5) {
         const QColor candidate
             = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness).toRgb();
-        if (contrast(candidate, ground) >= 4.5)
+        if (contrast(candidate, ground) >= 6.5)
             return candidate;
     }
     return Qt::white;
@@ -92,8 +112,9 @@ void applyColour(QWidget *widget)
     // The application's palette, not the parent's: when the desktop's palette
     // changes, this may run before the parent has taken the new one.
     const QPalette desktop = QApplication::palette(widget);
-    const QColor shown = colour == LabelColour::WindowText ? desktop.color(QPalette::WindowText)
-                                                           : legible(partColour(colour), desktop);
+    const QColor shown = colour == LabelColour::WindowText
+        ? desktop.color(QPalette::WindowText)
+        : legible(partColour(colour), groundBehind(widget, desktop));
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, shown);
     palette.setColor(QPalette::Text, shown);
@@ -179,10 +200,11 @@ private:
         QImage picture(ink.size(), QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
+        const QColor ground = groundBehind(this, QApplication::palette(this));
         if (!fill.isNull()) {
             // On a dark page the grey fill is darkened, or ink drawn light
             // over it would not show.
-            if (isDark(pageGround(palette())))
+            if (isDark(ground))
                 fill = dimmed(fill);
             painter.drawImage(0, 0, fill);
         }
@@ -190,7 +212,7 @@ private:
         {
             QPainter tint(&tinted);
             tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            tint.fillRect(tinted.rect(), palette().color(QPalette::WindowText));
+            tint.fillRect(tinted.rect(), legible(palette().color(QPalette::WindowText), ground));
         }
         painter.drawImage(0, 0, tinted);
         painter.end();
@@ -237,22 +259,24 @@ QLabel *addLabel(QWidget *page, const char *name, const QString &caption, QPoint
     return label;
 }
 
-QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString &accessibleName,
+QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString &role,
                        const QString &caption)
 {
     QLabel *label = addLabel(page, name, caption, at);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Reached by a click, not by Tab, so the pages' tab order stays as it is.
     label->setFocusPolicy(Qt::ClickFocus);
-    label->setAccessibleName(accessibleName);
+    speakAsResult(label, role);
     return label;
 }
 
 void setCaption(QLabel *label, const QString &caption)
 {
     dropExactForm(label); // it belonged to the caption replaced
+    const QString before = label->text();
     label->setText(caption);
     label->adjustSize();
+    announceCaption(label, before);
 }
 
 void setLabelColour(QWidget *widget, LabelColour colour)
@@ -279,6 +303,13 @@ QLineEdit *addEditBox(QWidget *page, const char *name, const QRect &geometry,
     return box;
 }
 
+QLineEdit *addResultBox(QWidget *page, const char *name, const QRect &geometry, const QString &role)
+{
+    QLineEdit *box = addEditBox(page, name, geometry, role);
+    speakAsResult(box, role);
+    return box;
+}
+
 void setBoxColour(QLineEdit *box, QPalette::ColorRole role)
 {
     QPalette palette = box->palette();
@@ -287,10 +318,11 @@ void setBoxColour(QLineEdit *box, QPalette::ColorRole role)
 }
 
 QPushButton *addButton(QWidget *page, const char *name, const QString &caption,
-                       const QRect &geometry)
+                       const QRect &geometry, const QString &accessibleName)
 {
     auto *button = new QPushButton(caption, page);
     button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(accessibleName);
     button->setGeometry(geometry);
     button->setFocusPolicy(Qt::NoFocus);
     return button;

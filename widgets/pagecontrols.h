@@ -34,10 +34,11 @@ enum class LabelColour { WindowText, Black, Red, Blue, Green };
 QLabel *addLabel(QWidget *page, const char *name, const QString &caption, QPoint at,
                  LabelColour colour = LabelColour::WindowText);
 // A label a result is written into: selectable by mouse and keyboard, so its
-// text can be copied, and named for a screen reader.
-QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString &accessibleName,
+// text can be copied. A screen reader speaks it as "<role>: <result>".
+QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString &role,
                        const QString &caption = QString());
-// Sets a label's caption and fits the label to it.
+// Sets a label's caption and fits the label to it; a result label announces
+// its new text to a screen reader.
 void setCaption(QLabel *label, const QString &caption);
 // Colours a caption, or the items of a list.
 void setLabelColour(QWidget *widget, LabelColour colour);
@@ -47,14 +48,18 @@ void paintInButtonFace(QWidget *window);
 
 QLineEdit *addEditBox(QWidget *page, const char *name, const QRect &geometry,
                       const QString &accessibleName);
+// A box a result is written into, spoken as "<role>: <result>".
+QLineEdit *addResultBox(QWidget *page, const char *name, const QRect &geometry,
+                        const QString &role);
 // A result box painted in one of the system's colours instead of the window
 // colour of an input box.
 void setBoxColour(QLineEdit *box, QPalette::ColorRole role);
 
 // The pages' compute buttons take no keyboard focus, so the caret stays in the
-// box being typed into. The window binds each to its action.
+// box being typed into. The window binds each to its action. The accessible
+// name says what the button computes; the caption is often a bare letter.
 QPushButton *addButton(QWidget *page, const char *name, const QString &caption,
-                       const QRect &geometry);
+                       const QRect &geometry, const QString &accessibleName);
 
 // An arming check box: so narrow that only the box shows, not its caption.
 // It stays reachable by Tab and Space.

@@ -149,6 +149,7 @@ private slots:
     void showsBorders();
     void matchesTheReference_data();
     void matchesTheReference();
+    void trapezoidNearAMidpointRoundsOnce();
 };
 
 void PlaneFormulasTest::showsBorders_data()
@@ -279,7 +280,23 @@ void PlaneFormulasTest::matchesTheReference()
         check(tally, routine, a, b, h);
     }
     QVERIFY2(tally.passes(), qPrintable(tally.summary()));
+    if (routine == Routine::Trapezoid)
+        QCOMPARE(tally.notNearest(), 0); // rounded once
     qInfo().noquote() << tally.summary();
+}
+
+// b*h/2 is the midpoint of two doubles, and a*h/2, some 2^-1010 of it,
+// decides the side: the sum rounded and then the product would lose it.
+void PlaneFormulasTest::trapezoidNearAMidpointRoundsOnce()
+{
+    const double a = 0xb.ep+3, b = 0x8.20580020586p+1018, h = 0xf.ep-1071;
+    const double nearest = 0x8.1017502017af8p-50;
+    Real sum(0.0, 2200), exact(0.0, 2200 + 53); // both exact
+    mpfr_add(sum, Real(a), Real(b), MPFR_RNDN);
+    mpfr_mul(exact, sum, Real(h), MPFR_RNDN);
+    mpfr_div_2ui(exact, exact, 1, MPFR_RNDN);
+    QCOMPARE(nearestDouble(exact), nearest);
+    QCOMPARE(TrapezoidArea(a, b, h), nearest);
 }
 
 QTEST_GUILESS_MAIN(PlaneFormulasTest)

@@ -17,7 +17,7 @@ namespace {
 constexpr JDIMENSION kLargestSide = 4096;
 constexpr int kMostComponents = 3; // RGB; four would be CMYK
 constexpr long kMostLibjpegMemory = 64L << 20; // a progressive picture's coefficients
-constexpr int kMostScans = 64; // a usual progressive picture has ten or so
+constexpr int kMostScans = 32; // a usual progressive picture has ten or so
 constexpr qint64 kMostBytes = 8LL << 20; // decoding time follows the coded data
 
 // libjpeg's own error handler ends the program; this one jumps back to

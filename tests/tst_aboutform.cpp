@@ -788,8 +788,8 @@ void AboutFormTest::decodesOnlyWithinTheBounds_data()
     QTest::newRow("4097 high") << encodedJpeg({QSize(8, 4097)}) << refused;
     QTest::newRow("grey") << encodedJpeg({QSize(16, 16), 1, JCS_GRAYSCALE}) << QSize(16, 16);
     QTest::newRow("four components") << encodedJpeg({QSize(16, 16), 1, JCS_CMYK}) << refused;
-    QTest::newRow("64 scans") << encodedJpeg({QSize(64, 64), 64}) << QSize(64, 64);
-    QTest::newRow("65 scans") << encodedJpeg({QSize(64, 64), 65}) << refused;
+    QTest::newRow("32 scans") << encodedJpeg({QSize(64, 64), 32}) << QSize(64, 64);
+    QTest::newRow("33 scans") << encodedJpeg({QSize(64, 64), 33}) << refused;
     QTest::newRow("one scan repeated to 1000") << withLastScanRepeated(progressive, 1000)
                                                << refused;
     QTest::newRow("progressive 4096 x 2048, coefficients within libjpeg's memory")

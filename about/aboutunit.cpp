@@ -17,6 +17,8 @@
 #include <QThread>
 #include <QToolButton>
 
+#include <optional>
+
 namespace numerilo {
 
 namespace {
@@ -117,6 +119,32 @@ void makeLink(QLabel *label, const QString &accessibleName)
     if (made->role() != QAccessible::Link)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
+
+// Holds back the application's quit while it lives, as reject() holds back
+// a close while the year counts, and makes the quit when it ends.
+class QuitHold : public QObject
+{
+public:
+    QuitHold() { QCoreApplication::instance()->installEventFilter(this); }
+    ~QuitHold() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (m_quitRequested)
+            QCoreApplication::quit();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != QCoreApplication::instance() || event->type() != QEvent::Quit)
+            return false;
+        m_quitRequested = true;
+        return true;
+    }
+
+private:
+    bool m_quitRequested = false;
+};
 
 } // namespace
 
@@ -310,7 +338,11 @@ void TAboutForm::Label6Click()
     // Events are processed between the steps, so a close request, a second
     // click or the end of the main window can come in the middle.
     const QPointer<TAboutForm> alive(this);
-    ++m_animationDepth;
+    // A quit (a logout, say) waits for the outermost animation, closes
+    // included; it is made on the way out, also when the window is gone.
+    std::optional<QuitHold> quitHold;
+    if (m_animationDepth++ == 0)
+        quitHold.emplace();
     for (int counter = 1000; counter <= 1807; ++counter) {
         Label12->hide();
         Label7->show();

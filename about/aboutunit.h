@@ -44,8 +44,9 @@ public:
     QListWidget *ListBox1;
     QToolButton *SpeedButton1;
 
-    // A close request (the button, the title bar, Escape) made while the year
-    // is counting takes effect when the outermost animation has finished.
+    // A close request (the button, the title bar, Escape) or the application's
+    // quit made while the year is counting takes effect when the outermost
+    // animation has finished.
     void reject() override;
 
 protected:

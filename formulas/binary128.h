@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <quadmath.h>
+
 namespace numerilo {
 
 // GCC's binary128: a 113-bit significand over the extended exponent range, so
@@ -21,25 +23,48 @@ inline double holdAsDouble(Quad value)
     return result;
 }
 
-// Rounds x + y to odd in binary128: the exact sum when it fits, otherwise the
-// neighbour whose last bit is set. Rounding that once more to a double is the
-// same as rounding the exact sum to a double directly.
+// `rounded`, an exact value rounded to nearest, made odd where it is inexact
+// (`error`, the exact value less `rounded`, not 0): of the two neighbours of
+// the exact value, the one whose last bit is set. Rounding such a
+// value once more to a double is the same as rounding the exact value to a
+// double directly, since binary128 has more than two bits beyond a double's.
+inline Quad oddUnlessExact(Quad rounded, Quad error)
+{
+    unsigned __int128 bits;
+    std::memcpy(&bits, &rounded, sizeof bits);
+    if (error == 0 || (bits & 1U) != 0)
+        return rounded;
+    // Step from the even neighbour towards the exact value.
+    const bool awayFromZero = (error > 0) == (rounded > 0);
+    bits = awayFromZero ? bits + 1 : bits - 1;
+    Quad odd;
+    std::memcpy(&odd, &bits, sizeof odd);
+    return odd;
+}
+
+// x + y rounded to odd in binary128: the exact sum when it fits, otherwise
+// the neighbour whose last bit is set.
 inline Quad sumRoundedToOdd(Quad x, Quad y)
 {
     const Quad sum = x + y;
     // The rounding error of the sum, exactly (Knuth's two-sum).
     const Quad yPart = sum - x;
-    const Quad error = (x - (sum - yPart)) + (y - yPart);
-    unsigned __int128 bits;
-    std::memcpy(&bits, &sum, sizeof bits);
-    if (error == 0 || (bits & 1U) != 0)
-        return sum;
-    // Step from the even neighbour towards the exact sum.
-    const bool awayFromZero = (error > 0) == (sum > 0);
-    bits = awayFromZero ? bits + 1 : bits - 1;
-    Quad odd;
-    std::memcpy(&odd, &bits, sizeof odd);
-    return odd;
+    return oddUnlessExact(sum, (x - (sum - yPart)) + (y - yPart));
+}
+
+// x * y rounded to odd; the product's rounding error is exact by fma.
+inline Quad productRoundedToOdd(Quad x, Quad y)
+{
+    const Quad product = x * y;
+    return oddUnlessExact(product, fmaq(x, y, -product));
+}
+
+// x / y rounded to odd; the remainder x - quotient * y is exact by fma.
+inline Quad quotientRoundedToOdd(Quad x, Quad y)
+{
+    const Quad quotient = x / y;
+    const Quad remainder = fmaq(-quotient, y, x);
+    return oddUnlessExact(quotient, y > 0 ? remainder : -remainder);
 }
 
 } // namespace numerilo

@@ -2,6 +2,7 @@
 
 #include "core/calcerror.h"
 #include "formulas/binary128.h"
+#include "formulas/roundonce.h"
 
 #include <algorithm>
 #include <array>
@@ -30,6 +31,29 @@ Quad halfSumRoundedToOdd(double a, double b, double c)
     if (middle - (pair - largest) == 0)
         return sumRoundedToOdd(pair, smallest) / 2;
     return sumRoundedToOdd(largest, sumRoundedToOdd(middle, smallest)) / 2;
+}
+
+// sqrt(p(p - a)(p - b)(p - c)) from the exact product
+// (a + b + c)(-a + b + c)(a - b + c)(a + b - c) / 16: every sum of three
+// doubles is exact in 2200 bits, the product of four such in 8800.
+int exactHeronArea(mpfr_ptr area, double a, double b, double c)
+{
+    constexpr mpfr_prec_t kSumBits = 2200;
+    const double signs[4][3] = {{1, 1, 1}, {-1, 1, 1}, {1, -1, 1}, {1, 1, -1}};
+    mpfr_t product, factor;
+    mpfr_init2(product, 4 * kSumBits);
+    mpfr_init2(factor, kSumBits);
+    mpfr_set_ui(product, 1, MPFR_RNDN);
+    for (const auto &sign : signs) {
+        mpfr_set_d(factor, sign[0] * a, MPFR_RNDN);
+        mpfr_add_d(factor, factor, sign[1] * b, MPFR_RNDN);
+        mpfr_add_d(factor, factor, sign[2] * c, MPFR_RNDN);
+        mpfr_mul(product, product, factor, MPFR_RNDN);
+    }
+    const int ternary = mpfr_sqrt(area, product, MPFR_RNDN);
+    mpfr_div_2ui(area, area, 2, MPFR_RNDN);
+    mpfr_clears(product, factor, static_cast<mpfr_ptr>(nullptr));
+    return ternary;
 }
 
 // pi/180 to binary128 precision.
@@ -85,17 +109,24 @@ double HeronArea(double a, double b, double c)
     const Quad product = (x + (y + z)) * (z - (x - y)) * (z + (x - y)) * (x + (y - z));
     if (product < 0)
         throwArithmeticError(ArithmeticFault::InvalidOperation);
-    return holdAsDouble(sqrtq(product) / 4);
+    // Six sums and three products, each factor without cancellation, then
+    // the root: a relative error below 2^-109. Nearer than 2^-100 to a
+    // boundary between doubles, the exact product decides.
+    return roundOnce(sqrtq(product) / 4, Quad(0x1p-100),
+                     [&](mpfr_ptr area) { return exactHeronArea(area, a, b, c); });
 }
 
 double InscribedTriangleArea(double a, double b, double c, double R)
 {
-    const Quad product = Quad(a) * b * c;
+    // a*b and 4*R are exact; the product and the quotient rounded to odd
+    // leave one rounding, to the double (every boundary between doubles times
+    // 4R has at most 107 bits, so the odd product keeps its side of it).
+    const Quad product = productRoundedToOdd(Quad(a) * b, c);
     const Quad divisor = Quad(4) * R;
     if (divisor == 0)
         throwArithmeticError(product == 0 ? ArithmeticFault::InvalidOperation
                                           : ArithmeticFault::DivisionByZero);
-    return holdAsDouble(product / divisor);
+    return holdAsDouble(quotientRoundedToOdd(product, divisor));
 }
 
 double CircumscribedTriangleArea(double a, double b, double c, double r)

@@ -150,6 +150,8 @@ public:
         } else if (ulpDistance(result, nearest) > 1) {
             problem = QStringLiteral("%1 ulp").arg(ulpDistance(result, nearest));
         } else {
+            if (result != nearest)
+                ++m_notNearest;
             const QString shown = formatResult(result, u',');
             const QString shownNearest = formatResult(nearest, u',');
             if (shown != shownNearest) {
@@ -191,15 +193,19 @@ public:
     int count() const { return m_count; }
     int failureCount() const { return m_failureCount; }
     int textDiffers() const { return m_textDiffers; }
+    // Values one ulp from the nearest double: none where one rounding is promised.
+    int notNearest() const { return m_notNearest; }
 
     bool passes() const { return m_failureCount == 0 && m_textDiffers * 1000 <= m_count; }
 
     // The counts and the first failures, for the test log.
     QString summary() const
     {
-        return QStringLiteral("%1 inputs, %2 failures, %3 texts differ from the nearest double's\n")
+        return QStringLiteral("%1 inputs, %2 failures, %3 values and %4 texts differ from the "
+                              "nearest double's\n")
                    .arg(m_count)
                    .arg(m_failureCount)
+                   .arg(m_notNearest)
                    .arg(m_textDiffers)
             + m_failures.join(u'\n');
     }
@@ -209,6 +215,7 @@ private:
     int m_count = 0;
     int m_failureCount = 0;
     int m_textDiffers = 0;
+    int m_notNearest = 0;
     QStringList m_failures;
 };
 

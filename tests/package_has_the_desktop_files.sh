@@ -35,6 +35,6 @@ for size in "$@"; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libjpeg62-turbo qt6-translations-l10n; do
+for package in libqt6widgets6 libjpeg62-turbo libmpfr6 qt6-translations-l10n; do
   grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done

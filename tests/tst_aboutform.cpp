@@ -21,7 +21,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdio> // jpeglib.h needs FILE declared first
+#include <cstdlib>
 #include <memory>
+#include <vector>
+
+#include <jpeglib.h>
 
 using namespace numerilo;
 
@@ -148,6 +153,89 @@ void activate(QLabel *link, const QString &how)
     }
 }
 
+// A picture encoded with libjpeg: smooth colours, complete and valid.
+// `scans` above one makes it progressive: first the DC of all components,
+// then one AC coefficient of one component per scan (up to 190 scans).
+struct JpegRecipe
+{
+    QSize size;
+    int scans = 1;
+    J_COLOR_SPACE space = JCS_RGB;
+    bool fullChroma = false; // no subsampling: the most coefficients
+};
+
+QByteArray encodedJpeg(const JpegRecipe &recipe)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(recipe.size.width());
+    info.image_height = JDIMENSION(recipe.size.height());
+    info.input_components = recipe.space == JCS_CMYK ? 4 : recipe.space == JCS_GRAYSCALE ? 1 : 3;
+    info.in_color_space = recipe.space;
+    jpeg_set_defaults(&info);
+    if (recipe.fullChroma)
+        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+    std::vector<jpeg_scan_info> script;
+    if (recipe.scans > 1) {
+        jpeg_scan_info dc {};
+        dc.comps_in_scan = info.num_components;
+        for (int i = 0; i < info.num_components; ++i)
+            dc.component_index[i] = i;
+        script.push_back(dc);
+        for (int component = 0; component < info.num_components; ++component) {
+            for (int k = 1; k <= 63 && int(script.size()) < recipe.scans; ++k) {
+                jpeg_scan_info ac {};
+                ac.comps_in_scan = 1;
+                ac.component_index[0] = component;
+                ac.Ss = ac.Se = k;
+                script.push_back(ac);
+            }
+        }
+        info.scan_info = script.data();
+        info.num_scans = int(script.size());
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(std::size_t(info.image_width) * std::size_t(info.input_components));
+    while (info.next_scanline < info.image_height) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            row[i] = JSAMPLE((i / 7 + info.next_scanline / 5) % 256);
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+// The picture with the width and height of its frame header set anew.
+QByteArray withFrameSize(QByteArray bytes, const char *frameMarker, int width, int height)
+{
+    const qsizetype frame = bytes.indexOf(frameMarker);
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height & 0xff);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width & 0xff);
+    return bytes;
+}
+
+// The picture's last scan repeated until it has `scans` scans. libjpeg
+// decodes each one again, and only warns.
+QByteArray withLastScanRepeated(const QByteArray &bytes, int scans)
+{
+    const qsizetype lastScan = bytes.lastIndexOf("\xff\xda");
+    const qsizetype end = bytes.size() - 2; // the end marker
+    const QByteArray scan = bytes.mid(lastScan, end - lastScan);
+    const int already = int(bytes.count("\xff\xda"));
+    return bytes.left(end) + scan.repeated(scans - already) + bytes.mid(end);
+}
+
 } // namespace
 
 class AboutFormTest : public QObject
@@ -194,10 +282,15 @@ private slots:
     void everyIconSizeIsDrawn();
     void badPictureDecodesToNothing_data();
     void badPictureDecodesToNothing();
+    void decodesOnlyWithinTheBounds_data();
+    void decodesOnlyWithinTheBounds();
     void windowOpensWithoutABadPicture_data();
     void windowOpensWithoutABadPicture();
 
-    // Last: a quit leaves every later modal loop returning at once.
+    void quitDuringTheAnimationEndsTheProgramAfterIt_data();
+    void quitDuringTheAnimationEndsTheProgramAfterIt();
+    // Last: an exit outside the main loop leaves every later modal loop
+    // returning at once.
     void quittingDuringTheAnimationIsSafe();
 
 private:
@@ -748,6 +841,46 @@ void AboutFormTest::badPictureDecodesToNothing()
     QVERIFY(decodeJpeg(bytes).isNull());
 }
 
+void AboutFormTest::decodesOnlyWithinTheBounds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("decodedSize"); // empty: refused
+    const QByteArray baseline = committedPicture();
+    const QByteArray progressive = encodedJpeg({QSize(64, 64), 10});
+    const QSize refused;
+
+    QTest::newRow("65500 x 65500, baseline")
+        << withFrameSize(baseline, "\xff\xc0", 65500, 65500) << refused;
+    QTest::newRow("16384 x 16384, progressive")
+        << withFrameSize(progressive, "\xff\xc2", 16384, 16384) << refused;
+    QTest::newRow("4096 wide") << encodedJpeg({QSize(4096, 8)}) << QSize(4096, 8);
+    QTest::newRow("4097 wide") << encodedJpeg({QSize(4097, 8)}) << refused;
+    QTest::newRow("4096 high") << encodedJpeg({QSize(8, 4096)}) << QSize(8, 4096);
+    QTest::newRow("4097 high") << encodedJpeg({QSize(8, 4097)}) << refused;
+    QTest::newRow("grey") << encodedJpeg({QSize(16, 16), 1, JCS_GRAYSCALE}) << QSize(16, 16);
+    QTest::newRow("four components") << encodedJpeg({QSize(16, 16), 1, JCS_CMYK}) << refused;
+    QTest::newRow("32 scans") << encodedJpeg({QSize(64, 64), 32}) << QSize(64, 64);
+    QTest::newRow("33 scans") << encodedJpeg({QSize(64, 64), 33}) << refused;
+    QTest::newRow("one scan repeated to 1000") << withLastScanRepeated(progressive, 1000)
+                                               << refused;
+    QTest::newRow("progressive 4096 x 2048, coefficients within libjpeg's memory")
+        << encodedJpeg({QSize(4096, 2048), 10, JCS_RGB, true}) << QSize(4096, 2048);
+    QTest::newRow("progressive 4096 x 4096, coefficients beyond libjpeg's memory")
+        << encodedJpeg({QSize(4096, 4096), 10, JCS_RGB, true}) << refused;
+    QTest::newRow("a file beyond 8 MiB")
+        << baseline + QByteArray(8 << 20, '\0') << refused; // padding after the end
+}
+
+void AboutFormTest::decodesOnlyWithinTheBounds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, decodedSize);
+    const QImage picture = decodeJpeg(bytes);
+    QCOMPARE(picture.isNull(), decodedSize.isEmpty());
+    if (!picture.isNull())
+        QCOMPARE(picture.size(), decodedSize);
+}
+
 void AboutFormTest::windowOpensWithoutABadPicture_data()
 {
     QTest::addColumn<QByteArray>("contents");
@@ -758,6 +891,7 @@ void AboutFormTest::windowOpensWithoutABadPicture_data()
     QTest::newRow("missing") << QByteArray() << false;
     QTest::newRow("corrupt") << corrupt << true;
     QTest::newRow("truncated") << good.left(good.size() / 2) << true;
+    QTest::newRow("too large") << withFrameSize(good, "\xff\xc0", 65500, 65500) << true;
 }
 
 void AboutFormTest::windowOpensWithoutABadPicture()
@@ -780,6 +914,43 @@ void AboutFormTest::windowOpensWithoutABadPicture()
     QCOMPARE(form.Panel1->geometry(), QRect(0, 200, 222, 82));
     QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
     QVERIFY(form.isHidden());
+}
+
+void AboutFormTest::quitDuringTheAnimationEndsTheProgramAfterIt_data()
+{
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("shown modally") << true;
+    QTest::newRow("shown") << false;
+}
+
+// The program's main loop runs, as quit() asks it to end: it ends, but only
+// once the animation is over, and the windows close as it does.
+void AboutFormTest::quitDuringTheAnimationEndsTheProgramAfterIt()
+{
+    QFETCH(bool, modal);
+    QTimer::singleShot(0, m_form, [this, modal] {
+        if (modal) {
+            QTimer::singleShot(0, m_form, [this] { clickYear(*m_form); });
+            m_form->showModallyOver(m_owner.get());
+        } else {
+            m_form->show();
+            clickYear(*m_form);
+        }
+    });
+    bool windowsShownAfterQuit = false;
+    QTimer::singleShot(200, m_form, [&] {
+        QCoreApplication::quit();
+        windowsShownAfterQuit = m_owner->isVisible() && m_form->isVisible();
+    });
+    QTimer lostQuit; // ends the loop all the same, with a failure
+    lostQuit.setSingleShot(true);
+    QObject::connect(&lostQuit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    lostQuit.start(15000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(windowsShownAfterQuit);
+    QVERIFY(!m_form->Label11->isHidden());
+    QVERIFY(m_form->isHidden());
+    QVERIFY(m_owner->isHidden());
 }
 
 void AboutFormTest::quittingDuringTheAnimationIsSafe()

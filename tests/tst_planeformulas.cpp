@@ -51,6 +51,8 @@ QString outcome(Routine routine, double a, double b, double h)
     }
 }
 
+constexpr mpfr_prec_t kExactTrapezoidBits = 2200 + 53;
+
 // The true value, at the reference precision.
 void exactValue(mpfr_ptr exact, Routine routine, double a, double b, double h)
 {
@@ -74,7 +76,9 @@ void exactValue(mpfr_ptr exact, Routine routine, double a, double b, double h)
         mpfr_div_2ui(exact, exact, 1, MPFR_RNDN);
         return;
     case Routine::Trapezoid: {
-        // Any two doubles add up exactly in 2200 bits.
+        // Any two doubles add up exactly in 2200 bits; the area is exact in
+        // `exact` of kExactTrapezoidBits. With fewer, a far smaller base may
+        // be lost where the larger one's area is a midpoint of two doubles.
         Real sum(0.0, 2200);
         mpfr_add(sum, Real(a), Real(b), MPFR_RNDN);
         mpfr_mul(exact, sum, Real(h), MPFR_RNDN);
@@ -118,7 +122,7 @@ QString describe(Routine routine, double a, double b, double h)
 
 void check(Tally &tally, Routine routine, double a, double b, double h)
 {
-    Real exact;
+    Real exact(0.0, routine == Routine::Trapezoid ? kExactTrapezoidBits : kReferenceBits);
     exactValue(exact, routine, a, b, h);
     const auto describeInput = [&] { return describe(routine, a, b, h); };
     const bool overflows = std::isinf(nearestDouble(exact));
@@ -149,6 +153,7 @@ private slots:
     void showsBorders();
     void matchesTheReference_data();
     void matchesTheReference();
+    void trapezoidNearAMidpointRoundsOnce();
 };
 
 void PlaneFormulasTest::showsBorders_data()
@@ -279,7 +284,21 @@ void PlaneFormulasTest::matchesTheReference()
         check(tally, routine, a, b, h);
     }
     QVERIFY2(tally.passes(), qPrintable(tally.summary()));
+    if (routine == Routine::Trapezoid)
+        QCOMPARE(tally.notNearest(), 0); // rounded once
     qInfo().noquote() << tally.summary();
+}
+
+// b*h/2 is the midpoint of two doubles, and a*h/2, some 2^-1010 of it,
+// decides the side: the sum rounded and then the product would lose it.
+void PlaneFormulasTest::trapezoidNearAMidpointRoundsOnce()
+{
+    const double a = 0xb.ep+3, b = 0x8.20580020586p+1018, h = 0xf.ep-1071;
+    const double nearest = 0x8.1017502017af8p-50;
+    Real exact(0.0, kExactTrapezoidBits);
+    exactValue(exact, Routine::Trapezoid, a, b, h);
+    QCOMPARE(nearestDouble(exact), nearest);
+    QCOMPARE(TrapezoidArea(a, b, h), nearest);
 }
 
 QTEST_GUILESS_MAIN(PlaneFormulasTest)

@@ -259,6 +259,7 @@ private slots:
     void powerBorders();
     void wholePowersAgainstReference();
     void realPowersAgainstReference();
+    void powerNearAMidpointRoundsOnce();
     void trigonometryAgainstReference();
 };
 
@@ -442,6 +443,7 @@ void ReferenceTest::powerBorders()
     Tally tally;
     checkPower(tally, double(exactly(x)), double(exactly(y)));
     QVERIFY2(tally.passes(), qPrintable(tally.summary()));
+    QCOMPARE(tally.notNearest(), 0); // rounded once
 }
 
 void ReferenceTest::wholePowersAgainstReference()
@@ -466,6 +468,7 @@ void ReferenceTest::wholePowersAgainstReference()
     }
     qInfo().noquote() << tally.summary();
     QVERIFY2(tally.passes(), qPrintable(tally.summary()));
+    QCOMPARE(tally.notNearest(), 0); // rounded once
 }
 
 void ReferenceTest::realPowersAgainstReference()
@@ -496,6 +499,18 @@ void ReferenceTest::realPowersAgainstReference()
     }
     qInfo().noquote() << tally.summary();
     QVERIFY2(tally.passes(), qPrintable(tally.summary()));
+    QCOMPARE(tally.notNearest(), 0); // rounded once
+}
+
+// The square root of the largest double lies 2^-110 of itself below the
+// midpoint of two doubles: rounded twice, it would be 2^512.
+void ReferenceTest::powerNearAMidpointRoundsOnce()
+{
+    const double nearest = 0x1.fffffffffffffp+511;
+    Real exact(0.0, kQuickReferenceBits);
+    mpfr_pow(exact, Real(DBL_MAX), Real(0.5), MPFR_RNDN);
+    QCOMPARE(nearestDouble(exact), nearest);
+    QCOMPARE(PowerOf(DBL_MAX, 0.5), nearest);
 }
 
 void ReferenceTest::trigonometryAgainstReference()

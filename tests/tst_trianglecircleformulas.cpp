@@ -119,7 +119,8 @@ void checkHalfPerimeter(Tally &tally, double a, double b, double c)
     });
 }
 
-void checkHeron(Tally &tally, double a, double b, double c)
+// Heron's area, or false where the sides make no triangle.
+bool exactHeronArea(mpfr_ptr exact, double a, double b, double c)
 {
     // 16 S^2 = (a + b + c)(-a + b + c)(a - b + c)(a + b - c), each factor exact.
     const double signs[4][3] = {{1, 1, 1}, {-1, 1, 1}, {1, -1, 1}, {1, 1, -1}};
@@ -131,12 +132,25 @@ void checkHeron(Tally &tally, double a, double b, double c)
         mpfr_add(factor, factor, Real(sign[2] * c, kExactSumBits), MPFR_RNDN);
         mpfr_mul(product, product, factor, MPFR_RNDN);
     }
-    const bool invalid = mpfr_sgn(static_cast<mpfr_srcptr>(product)) < 0;
+    if (mpfr_sgn(static_cast<mpfr_srcptr>(product)) < 0)
+        return false;
+    mpfr_sqrt(exact, product, MPFR_RNDN);
+    mpfr_div_2ui(exact, exact, 2, MPFR_RNDN);
+    return true;
+}
+
+void exactInscribedArea(mpfr_ptr exact, double a, double b, double c, double R)
+{
+    mpfr_mul(exact, Real(a), Real(b), MPFR_RNDN);
+    mpfr_mul(exact, exact, Real(c), MPFR_RNDN);
+    mpfr_div(exact, exact, Real(R), MPFR_RNDN);
+    mpfr_div_2ui(exact, exact, 2, MPFR_RNDN);
+}
+
+void checkHeron(Tally &tally, double a, double b, double c)
+{
     Real exact;
-    if (!invalid) {
-        mpfr_sqrt(exact, product, MPFR_RNDN);
-        mpfr_div_2ui(exact, exact, 2, MPFR_RNDN);
-    }
+    const bool invalid = !exactHeronArea(exact, a, b, c);
     // p is held as a double before the product is formed.
     Real halfSum(0.0, kExactSumBits);
     exactHalfSum(halfSum, a, b, c);
@@ -156,10 +170,7 @@ void checkInscribed(Tally &tally, double a, double b, double c, double R)
     if (R == 0.0) {
         expectedError = a == 0.0 || b == 0.0 || c == 0.0 ? kInvalid : kDivision;
     } else {
-        mpfr_mul(exact, Real(a), Real(b), MPFR_RNDN);
-        mpfr_mul(exact, exact, Real(c), MPFR_RNDN);
-        mpfr_div(exact, exact, Real(R), MPFR_RNDN);
-        mpfr_div_2ui(exact, exact, 2, MPFR_RNDN);
+        exactInscribedArea(exact, a, b, c, R);
     }
     checkOutcome(tally, [&] { return InscribedTriangleArea(a, b, c, R); }, exact, expectedError,
                  [&] {
@@ -230,6 +241,8 @@ private slots:
     void heronAgainstReference();
     void inscribedAgainstReference();
     void circumscribedAgainstReference();
+    void nearAMidpointRoundsOnce_data();
+    void nearAMidpointRoundsOnce();
 };
 
 void TriangleCircleFormulasTest::showsTheBorders_data()
@@ -426,6 +439,7 @@ void TriangleCircleFormulasTest::heronAgainstReference()
     }
     qInfo().noquote() << tally.summary();
     QVERIFY2(tally.passes(), qPrintable(tally.summary()));
+    QCOMPARE(tally.notNearest(), 0); // rounded once
 }
 
 void TriangleCircleFormulasTest::inscribedAgainstReference()
@@ -441,6 +455,7 @@ void TriangleCircleFormulasTest::inscribedAgainstReference()
     }
     qInfo().noquote() << tally.summary();
     QVERIFY2(tally.passes(), qPrintable(tally.summary()));
+    QCOMPARE(tally.notNearest(), 0); // rounded once
 }
 
 void TriangleCircleFormulasTest::circumscribedAgainstReference()
@@ -454,6 +469,40 @@ void TriangleCircleFormulasTest::circumscribedAgainstReference()
     }
     qInfo().noquote() << tally.summary();
     QVERIFY2(tally.passes(), qPrintable(tally.summary()));
+}
+
+// Exact values just off the midpoint of two doubles, on the side that a
+// binary128 value rounded and rounded again would miss.
+void TriangleCircleFormulasTest::nearAMidpointRoundsOnce_data()
+{
+    QTest::addColumn<bool>("heron");
+    QTest::addColumn<QList<double>>("x");
+    QTest::addColumn<double>("nearest");
+    // a*c/2, a midpoint, less about 2^-204 of itself.
+    QTest::newRow("Heron, two equal sides and a short one")
+        << true << QList<double> {-0xd.0d0d0d4p-398, -0xd.0d0d0d4p-398, 0xc.f00cfp-500}
+        << 0xa.8d981b444db68p-895;
+    // 2^1021 (1 + 3 2^-53 - 2^-157).
+    QTest::newRow("S by R, a product just below a midpoint")
+        << false
+        << QList<double> {0xf.ffffffffffff8p+507, 0x8.0000000000008p+509, 0x8.0000000000008p+509,
+                          0x8p+509}
+        << 0x8.0000000000008p+1018;
+}
+
+void TriangleCircleFormulasTest::nearAMidpointRoundsOnce()
+{
+    QFETCH(bool, heron);
+    QFETCH(QList<double>, x);
+    QFETCH(double, nearest);
+    Real exact;
+    if (heron)
+        QVERIFY(exactHeronArea(exact, x[0], x[1], x[2]));
+    else
+        exactInscribedArea(exact, x[0], x[1], x[2], x[3]);
+    QCOMPARE(nearestDouble(exact), nearest);
+    QCOMPARE(heron ? HeronArea(x[0], x[1], x[2]) : InscribedTriangleArea(x[0], x[1], x[2], x[3]),
+             nearest);
 }
 
 QTEST_GUILESS_MAIN(TriangleCircleFormulasTest)

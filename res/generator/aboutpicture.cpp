@@ -58,7 +58,10 @@ QImage agedPaper(Noise &noise)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     for (int spot = 0; spot < 14; ++spot) {
-        const QPointF centre(noise.between(0, kWidth), noise.between(0, kHeight));
+        // One draw per statement, so that every compiler takes them in the
+        // same order: y first, as the committed picture has it.
+        const double stainY = noise.between(0, kHeight);
+        const QPointF centre(noise.between(0, kWidth), stainY);
         const double radius = noise.between(2, 9);
         QRadialGradient stain(centre, radius);
         stain.setColorAt(0, QColor(0x9a, 0x6a, 0x35, static_cast<int>(noise.between(25, 70))));
@@ -76,9 +79,10 @@ void sketch(QPainter &painter, Noise &noise, const QList<QPointF> &points, doubl
 {
     for (int pass = 0; pass < 2; ++pass) {
         QList<QPointF> wavering;
-        for (const QPointF &point : points)
-            wavering.append(point
-                            + QPointF(noise.between(-0.35, 0.35), noise.between(-0.35, 0.35)));
+        for (const QPointF &point : points) {
+            const double waverY = noise.between(-0.35, 0.35); // drawn first, as above
+            wavering.append(point + QPointF(noise.between(-0.35, 0.35), waverY));
+        }
         if (closed)
             wavering.append(wavering.first());
         QPainterPath path(wavering.first());

@@ -56,8 +56,8 @@ QRectF inkOf(const QString &text, const QFont &font)
 // to whole pixels from the baseline so that rules and hinted glyphs stay sharp.
 struct Style
 {
-    explicit Style(int pixelSize, bool script = false)
-        : em(pixelSize), script(script), upright(mathFont(pixelSize, false)),
+    explicit Style(int pixelSize, bool isScript = false)
+        : em(pixelSize), script(isScript), upright(mathFont(pixelSize, false)),
           italic(mathFont(pixelSize, true))
     {
         xHeight = QFontMetricsF(upright).xHeight();

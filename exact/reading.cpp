@@ -42,11 +42,11 @@ Exact read(const QString &typed, QChar decimalSeparator)
     // Whole numbers past 10^40, and denominators past 10^40 whatever the
     // mantissa cancels, are past the bounds: decided before the power of ten
     // is formed.
-    const long long mantissaDigits = (long long)mantissa.get_str().size();
+    const auto mantissaDigits = static_cast<long long>(mantissa.get_str().size());
     if (exponent > kMaxDigits || -exponent > kMaxDigits + mantissaDigits)
         return std::nullopt;
     mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, (unsigned long)(exponent < 0 ? -exponent : exponent));
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
     mpq_class value = exponent < 0 ? mpq_class(mantissa, power) : mpq_class(mantissa * power);
     value.canonicalize();
     return withinBounds(Number(negative ? mpq_class(-value) : value));

@@ -318,7 +318,7 @@ bool isSquareFree(unsigned long long n)
         if (n % p == 0)
             n /= p;
     }
-    const auto root = (unsigned long long)std::sqrt((long double)n);
+    const auto root = static_cast<unsigned long long>(std::sqrt(static_cast<long double>(n)));
     return n == 1 || (root * root != n && (root + 1) * (root + 1) != n);
 }
 

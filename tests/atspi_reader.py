@@ -444,7 +444,12 @@ def every_page_speaks_its_results(program, heard):
         if page == "trigonometric values":
             do_action(program.find(Atspi.Role.RADIO_BUTTON, "Sin"), "Press", "Toggle", "Check")
         for box, text in inputs:
-            type_into(program.box(box), text)
+            node = program.box(box)
+            type_into(node, text)
+            # Also shows that the program sends text changes by now: it learns
+            # of this reader's listeners over the bus, some time after start.
+            wait_for(lambda: text in heard.of(node, "object:text-changed:insert"),
+                     "%r announced as typed into %r" % (text, name_of(node)))
         heard.clear()
         for button in buttons:
             program.compute(button)

@@ -1,14 +1,17 @@
-// Start-up, number-handling, formula and Roman numeral costs, each next to a
+// Start-up, number-handling, formula, exact-form and Roman numeral costs, each next to a
 // reference measured in the same run, printed as ratios. Run on the offscreen
 // platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/numerilo_bench
 
+#include "core/calcerror.h"
 #include "core/extended.h"
 #include "core/numberreading.h"
 #include "core/resultformatting.h"
+#include "exact/exact.h"
 #include "formulas/power.h"
 #include "formulas/quadratic.h"
 #include "formulas/roman.h"
+#include "formulas/trianglecircle.h"
 #include "pages/romannumeralspage.h"
 #include "window/mainunit.h"
 #include "window/startup.h"
@@ -25,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -256,6 +260,106 @@ void formulaCosts()
                 static_cast<unsigned long long>(sink));
 }
 
+// An exact evaluation as a run would add it (reading the typed texts exactly,
+// the twin, the text) against the run's decimal part (reading, routine,
+// formatting): school exercises, then the costliest inputs within the bounds.
+void exactFormCosts()
+{
+    struct Case
+    {
+        const char *name;
+        QStringList typed;
+    };
+    const auto heron = [](const QStringList &typed, bool exact) {
+        if (exact) {
+            const auto a = numerilo::exact::read(typed[0], u',');
+            const auto b = numerilo::exact::read(typed[1], u',');
+            const auto c = numerilo::exact::read(typed[2], u',');
+            return numerilo::exact::text(numerilo::exact::HeronArea(a, b, c)).size();
+        }
+        const double area = numerilo::HeronArea(numerilo::readInput(typed[0], u','),
+                                                numerilo::readInput(typed[1], u','),
+                                                numerilo::readInput(typed[2], u','));
+        return numerilo::formatResult(area, u',').size();
+    };
+    const auto quadratic = [](const QStringList &typed, bool exact) {
+        if (exact) {
+            const auto a = numerilo::exact::read(typed[0], u',');
+            const auto b = numerilo::exact::read(typed[1], u',');
+            const auto c = numerilo::exact::read(typed[2], u',');
+            const auto d = numerilo::exact::Discriminant(a, b, c);
+            const auto roots = numerilo::exact::RealRoots(a, b, c, d);
+            return numerilo::exact::text(d).size() + numerilo::exact::text(roots.rootOfD).size()
+                + numerilo::exact::text(roots.x1).size() + numerilo::exact::text(roots.x2).size();
+        }
+        const double a = numerilo::readInput(typed[0], u',');
+        const double b = numerilo::readInput(typed[1], u',');
+        const double c = numerilo::readInput(typed[2], u',');
+        const double d = numerilo::Discriminant(a, b, c);
+        const auto roots = numerilo::RealRoots(a, b, c, d);
+        return numerilo::formatResult(d, u',').size()
+            + numerilo::formatResult(roots.rootOfD, u',').size()
+            + numerilo::formatResult(roots.x1, u',').size()
+            + numerilo::formatResult(roots.x2, u',').size();
+    };
+    const auto power = [](const QStringList &typed, bool exact) {
+        if (exact) {
+            return numerilo::exact::text(
+                       numerilo::exact::PowerOf(numerilo::exact::read(typed[0], u','),
+                                                numerilo::exact::read(typed[1], u',')))
+                .size();
+        }
+        try {
+            return numerilo::formatResult(numerilo::PowerOf(numerilo::readInput(typed[0], u','),
+                                                            numerilo::readInput(typed[1], u',')),
+                                          u',')
+                .size();
+        } catch (const numerilo::CalcError &error) { // the overflow of the largest power
+            return error.message().size();
+        }
+    };
+    using Run = std::function<qsizetype(const QStringList &, bool)>;
+    const std::pair<const char *, std::vector<std::pair<Run, QStringList>>> groups[] = {
+        {"school exercises",
+         {{quadratic, {"2", "-3", "-1"}},
+          {quadratic, {"0,37", "12,45", "-0,03"}},
+          {heron, {"2", "3", "4"}},
+          {heron, {"41,75", "45", "41"}},
+          {power, {"3", "1,5"}},
+          {power, {"2,35", "-7"}}}},
+        {"costliest within the bounds",
+         {// A 160-digit product under Heron's root, tried by every small prime.
+          {heron,
+           {"1234567890123456789,012345678901234567", "2345678901234567890,123456789012345677",
+            "3456789012345678901,234567890123456789"}},
+          {quadratic,
+           {"1234567890123456789,012345678901234567", "9876543210987654321,987654321098765431",
+            "-2345678901234567890,123456789012345677"}},
+          // Refused before the power is formed, and the largest power formed.
+          {power, {"9999999999999999999999999999999999999", "2147483647"}},
+          {power, {"1,0000000000000000000000000000000000001", "1000"}},
+          {power, {"16", "0,0078125"}}}},
+    };
+    for (const auto &[name, runs] : groups) {
+        constexpr int kRepeats = 200;
+        qsizetype sink = 0;
+        const auto allRuns = [&](bool exact) {
+            return [&, exact] {
+                for (int r = 0; r < kRepeats; ++r) {
+                    for (const auto &[run, typed] : runs)
+                        sink += run(typed, exact);
+                }
+            };
+        };
+        const auto [exactCost, decimalCost]
+            = medianMicrosecondsInTurns(9, allRuns(true), allRuns(false));
+        const double count = double(kRepeats) * runs.size();
+        std::printf("\nexact forms, %s:  %8.2f us per run\n", name, exactCost / count);
+        std::printf("decimal part of the same runs:  %8.2f us per run\n", decimalCost / count);
+        std::printf("ratio: %.1f   (checksum %lld)\n", exactCost / decimalCost, (long long)sink);
+    }
+}
+
 // The Roman page refuses numbers whose numerals would not stay quick to show
 // and edit. Its largest accepted number, converted, shown and scrolled to the
 // end, against the same for the largest 32-bit number in a box without limit.
@@ -309,6 +413,7 @@ int main(int argc, char *argv[])
     firstShowOfTheMainWindow();
     readingAndFormatting();
     formulaCosts();
+    exactFormCosts();
     romanNumeralsShown();
     return 0;
 }

@@ -6,7 +6,11 @@
 // undefined (a division by zero, the root of a negative number, Heron's area
 // of sides that make no triangle), where it lies outside the forms of
 // Number, and where a numerator or denominator would pass 40 digits or a
-// radicand, its square factors taken out, 10^12.
+// radicand, its square factors taken out, 10^12. Square factors are sought
+// among the primes up to 10^4, which settles every radicand up to 10^12; a
+// larger rest that is neither a square nor known to be free of squares
+// gives none too. Every twin bounds its work: a few microseconds for school
+// numbers, well under a millisecond at the bounds.
 
 #include "exact/number.h"
 #include "formulas/trigonometry.h"
@@ -37,9 +41,10 @@ struct QuadraticRoots
 // a = 0 or a negative d.
 QuadraticRoots RealRoots(const Exact &a, const Exact &b, const Exact &c, const Exact &d);
 
-// Power: x^y for a whole y, and for a y with denominator 2 (or a power of 2,
-// or any denominator where x is the matching power of a rational) when the
-// result is of the forms of Number. 0^0 is 1.
+// Power: x^y for a whole y; for y = m/t in lowest terms with t > 1, a
+// positive x whose t-th root is rational (16^0,25 = 2), or whose (t/2)-th root
+// is (2^0,5 = √2, 3^1,5 = 3√3, 4^0,75 = 2√2). 0^0 is 1; 0 to a negative power
+// and a negative x to a power that is not whole are none.
 Exact PowerOf(const Exact &x, const Exact &y);
 
 // Trigonometry: the values at whole multiples of 15 degrees, and the sine and

@@ -4,6 +4,7 @@
 #include "widgets/calculationrun.h"
 #include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/solutionsteps.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,13 @@ RomanNumeralsPage::RomanNumeralsPage(QWidget *parent) : QWidget(parent)
         = addButton(page, "SpeedButton14", QStringLiteral("Вычислить"), {240, 192, 161, 25});
     setTabOrderChain({Edit17, Edit18});
     computeOnEnter({Edit17}, {SpeedButton14});
+
+    // The worked solution: the numeral's name is the number typed.
+    declareSolution(this,
+                    {{SpeedButton14,
+                      "Число римскими цифрами",
+                      {{Edit17, "N"}},
+                      {{QString(), QString(), {{Edit18, "%1"}}}}}});
 }
 
 void RomanNumeralsPage::ArabVRimActExecute()

@@ -3,7 +3,10 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation2
-          libxkbcommon-dev libjpeg62-turbo-dev libmpfr-dev libgmp-dev locales desktop-file-utils appstream dpkg-dev file)
+          libxkbcommon-dev libjpeg62-turbo-dev libmpfr-dev libgmp-dev locales desktop-file-utils appstream dpkg-dev file
+          poppler-utils)
+# node and npm run KaTeX for the tests; a node from elsewhere brings its own npm.
+command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 
 missing=()
 for package in "${packages[@]}"; do

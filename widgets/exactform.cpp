@@ -32,7 +32,7 @@ void showExactForm(QWidget *control, const QString &name, const exact::Exact &va
     control->setToolTip(said);
     // Qt tells screen readers of the change (DescriptionChanged).
     control->setAccessibleDescription(said);
-    control->setProperty(kHasExactForm, true);
+    control->setProperty(kHasExactForm, form);
     // A result box is written by its page, emptied by "Обновить" and open to
     // typing: whatever changes its text ends its result's form.
     auto *box = qobject_cast<QLineEdit *>(control);
@@ -46,12 +46,14 @@ void showExactForm(QWidget *control, const QString &name, const exact::Exact &va
 
 void dropExactForm(QWidget *control)
 {
-    if (!control->property(kHasExactForm).toBool())
+    if (exactFormOf(control).isEmpty())
         return;
-    control->setProperty(kHasExactForm, false);
+    control->setProperty(kHasExactForm, QString());
     control->setToolTip(QString());
     control->setAccessibleDescription(QString());
 }
+
+QString exactFormOf(const QWidget *control) { return control->property(kHasExactForm).toString(); }
 
 ExactLine::ExactLine() : m_outer(innermostRun) { innermostRun = this; }
 

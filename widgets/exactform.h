@@ -23,6 +23,9 @@ exact::Exact exactFrom(const QLineEdit *box);
 // away.
 void showExactForm(QWidget *control, const QString &name, const exact::Exact &value);
 
+// The exact form of the result a control shows now ("2√3"), empty when none.
+QString exactFormOf(const QWidget *control);
+
 // Takes the exact form off a control whose result is replaced or emptied.
 void dropExactForm(QWidget *control);
 

@@ -314,7 +314,6 @@ void SolutionTest::pdfHoldsTheSolutionLinesAndPictures()
     QCOMPARE(m_window.recorder->messages.size(), 1); // the run's error only
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {QFileInfo(path).fileName()});
 
-    QFile::copy(path, QStringLiteral("/tmp/i17-solution.pdf"));
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     QVERIFY(pdftotext.waitForFinished(60000));

@@ -428,7 +428,9 @@ void fillDocument(QTextDocument *document, const Solution &solution, bool withPi
         const QString text = line.plain.toHtmlEscaped();
         switch (line.kind) {
         case SolutionLine::Title:
-            html += QStringLiteral("<h3>%1</h3>").arg(text);
+            html += QStringLiteral(
+                        "<p style=\"margin-top:0; margin-bottom:6px\"><b><big>%1</big></b></p>")
+                        .arg(text);
             if (withPictures && solution.page) {
                 html += QStringLiteral("<p>");
                 const QList<QImage> pictures = picturesForPrint(solution.page);
@@ -445,10 +447,12 @@ void fillDocument(QTextDocument *document, const Solution &solution, bool withPi
             }
             break;
         case SolutionLine::Name:
-            html += QStringLiteral("<p><b>%1</b></p>").arg(text);
+            html += QStringLiteral("<p style=\"margin-top:12px; margin-bottom:2px\"><b>%1</b></p>")
+                        .arg(text);
             break;
         default:
-            html += QStringLiteral("<p>%1</p>").arg(text);
+            html += QStringLiteral("<p style=\"margin-top:2px; margin-bottom:2px\">%1</p>")
+                        .arg(text);
         }
     }
     document->setHtml(html);

@@ -265,11 +265,6 @@ void formulaCosts()
 // formatting): school exercises, then the costliest inputs within the bounds.
 void exactFormCosts()
 {
-    struct Case
-    {
-        const char *name;
-        QStringList typed;
-    };
     const auto heron = [](const QStringList &typed, bool exact) {
         if (exact) {
             const auto a = numerilo::exact::read(typed[0], u',');
@@ -357,6 +352,15 @@ void exactFormCosts()
         std::printf("\nexact forms, %s:  %8.2f us per run\n", name, exactCost / count);
         std::printf("decimal part of the same runs:  %8.2f us per run\n", decimalCost / count);
         std::printf("ratio: %.1f   (checksum %lld)\n", exactCost / decimalCost, (long long)sink);
+        double slowest = 0;
+        for (const auto &[run, typed] : runs) {
+            slowest = std::max(slowest,
+                               medianMicroseconds(9, [&] {
+                                   for (int r = 0; r < kRepeats; ++r)
+                                       sink += run(typed, true);
+                               }) / kRepeats);
+        }
+        std::printf("slowest exact run of these:     %8.2f us\n", slowest);
     }
 }
 

@@ -98,6 +98,7 @@ void QuadraticEquationPage::UravnenActExecute()
     if (d < 0.0)
         setCaption(Label5,
                    QStringLiteral("D = ") + formatted(d) + QStringLiteral("       Меньше ноля"));
+    // D keeps its form when the roots then fail (a = 0): D stays written.
     const exact::Exact exactA = exactFrom(Edit1);
     const exact::Exact exactB = exactFrom(Edit2);
     const exact::Exact exactC = exactFrom(Edit3);

@@ -20,8 +20,8 @@ namespace {
 // As a textbook names the value: "sin 15°", "tg 75°".
 QString trigName(TrigFunction function, std::int32_t degrees)
 {
-    static const char16_t *const kNames[] = {u"sin", u"cos", u"tg", u"ctg"};
-    return QString::fromUtf16(kNames[int(function)]) + u' ' + QString::number(degrees) + u'°';
+    constexpr const char *kNames[] = {"sin", "cos", "tg", "ctg"};
+    return QString::fromLatin1(kNames[int(function)]) + u' ' + QString::number(degrees) + u'°';
 }
 } // namespace
 

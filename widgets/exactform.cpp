@@ -46,7 +46,9 @@ void showExactForm(QWidget *control, const QString &name, const exact::Exact &va
 
 void dropExactForm(QWidget *control)
 {
-    if (exactFormOf(control).isEmpty())
+    // Every caption passes here, at start-up too: the quick test first, as a
+    // form never comes without its tooltip.
+    if (control->toolTip().isEmpty() || exactFormOf(control).isEmpty())
         return;
     control->setProperty(kHasExactForm, QString());
     control->setToolTip(QString());

@@ -2,6 +2,7 @@
 
 #include "formulas/roman.h"
 #include "widgets/calculationrun.h"
+#include "widgets/exactform.h"
 #include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/solutionsteps.h"
@@ -57,6 +58,8 @@ void RomanNumeralsPage::ArabVRimActExecute()
         return;
     }
     Edit18->setText(ArabToRoman(number));
+    // A numeral has no exact form, but it is the run's result.
+    showExactForm(Edit18, QStringLiteral("N"), std::nullopt);
 }
 
 } // namespace numerilo

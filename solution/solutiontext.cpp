@@ -240,16 +240,23 @@ SolutionLine formulaLine(const QString &pattern, const QStringList &typed)
 // "S = (3*4)/2 = 6"; "-3 Меньше ноля" of "D = -3       Меньше ноля".
 QString shownValue(const QString &text) { return text.section(u'=', -1).simplified(); }
 
-// "=" when the exact form is the value shown, "≈" when the decimal rounds it.
+// "=" when the decimal shown is the exact value, "≈" when it rounds it.
 QString relation(const QString &form, const QString &number)
 {
     static const QRegularExpression kRational(QStringLiteral("^(−?\\d+)(?:/(\\d+))?$"));
     const QRegularExpressionMatch rational = kRational.match(form);
-    if (!rational.hasMatch())
+    bool isNumber = false;
+    // The pages' decimals carry the locale's separator, the four-decimal
+    // trigonometric values a full stop.
+    const double shown = QString(number)
+                             .replace(localeDecimalSeparator(), u'.')
+                             .replace(u',', u'.')
+                             .toDouble(&isNumber);
+    if (!rational.hasMatch() || !isNumber)
         return QStringLiteral("≈");
     const double numerator = QString(rational.captured(1)).replace(u'−', u'-').toDouble();
     const double denominator = rational.hasCaptured(2) ? rational.captured(2).toDouble() : 1.0;
-    return formatted(numerator / denominator) == number ? QStringLiteral("=") : QStringLiteral("≈");
+    return numerator / denominator == shown ? QStringLiteral("=") : QStringLiteral("≈");
 }
 
 SolutionLine resultLine(const QString &name, const SolutionStep::Shown &shown,

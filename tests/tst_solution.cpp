@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace numerilo;
 
 class SolutionTest : public QObject
@@ -31,6 +34,7 @@ private slots:
     void latexFragmentParsesAndABrokenOneDoesNot();
     void refreshEmptiesAndTheFormFollowsThePage();
     void quadraticWithoutRootsShowsNoRootLines();
+    void runWithoutResultLeavesNoStep();
     void pdfHoldsTheSolutionLinesAndPictures();
     void failedSaveLeavesNoFileAndTells_data();
     void failedSaveLeavesNoFileAndTells();
@@ -297,6 +301,25 @@ void SolutionTest::quadraticWithoutRootsShowsNoRootLines()
                             "D = -7 Меньше ноля\n"));
 }
 
+void SolutionTest::runWithoutResultLeavesNoStep()
+{
+    // No function chosen: the run writes nothing, so whatever the result box
+    // holds is no result of this angle.
+    QWidget *page = m_window.showPage(QStringLiteral("TabSheet7"));
+    m_window.control<QLineEdit>(QStringLiteral("Edit16"))->setText(QStringLiteral("0.7071"));
+    m_window.enter(QStringLiteral("Edit15"), QStringLiteral("30"));
+    m_window.click(QStringLiteral("SpeedButton13"));
+    QVERIFY(m_form->solution().isEmpty());
+
+    page->findChildren<QRadioButton *>().first()->click(); // "Sin"
+    m_window.click(QStringLiteral("SpeedButton13"));
+    QCOMPARE(solutionPlainText(m_form->solution()),
+             QStringLiteral("Планиметрия/Вычисление cos, sin, tg, ctg\n"
+                            "\n"
+                            "Значение тригонометрической функции\n"
+                            "sin 30° = 1/2 = 0.5000\n"));
+}
+
 void SolutionTest::pdfHoldsTheSolutionLinesAndPictures()
 {
     solveTriangle();
@@ -351,15 +374,19 @@ void SolutionTest::pdfHoldsTheSolutionLinesAndPictures()
 void SolutionTest::failedSaveLeavesNoFileAndTells_data()
 {
     QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("fileSizeLimit"); // bytes; 0 for none
     // Places no one may write, root included.
-    QTest::newRow("folder that is a file") << QStringLiteral("file/Решение.pdf");
-    QTest::newRow("folder that does not exist") << QStringLiteral("missing/Решение.pdf");
-    QTest::newRow("/proc") << QStringLiteral("/proc/Решение.pdf");
+    QTest::newRow("folder that is a file") << QStringLiteral("file/Решение.pdf") << 0;
+    QTest::newRow("folder that does not exist") << QStringLiteral("missing/Решение.pdf") << 0;
+    QTest::newRow("/proc") << QStringLiteral("/proc/Решение.pdf") << 0;
+    // A full disk: writes past a file size limit fail, for root too.
+    QTest::newRow("full disk") << QStringLiteral("Решение.pdf") << 4096;
 }
 
 void SolutionTest::failedSaveLeavesNoFileAndTells()
 {
     QFETCH(QString, where);
+    QFETCH(int, fileSizeLimit);
     solveTriangle();
     QTemporaryDir folder;
     QFile blocker(folder.filePath(QStringLiteral("file")));
@@ -368,7 +395,17 @@ void SolutionTest::failedSaveLeavesNoFileAndTells()
     const QString path = QDir(folder.path()).filePath(where);
     SolutionForm::setSaveFileDialog([&](QWidget *, const QString &) { return path; });
     m_window.recorder->messages.clear();
+    rlimit unlimited {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    if (fileSizeLimit > 0) {
+        // The write fails with EFBIG instead of the signal ending the test.
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = unlimited;
+        limited.rlim_cur = rlim_t(fileSizeLimit);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
     m_window.click(QStringLiteral("SolutionSavePdf"));
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
     const QStringList errors = m_window.recorder->texts(MessageKind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(QStringLiteral("Не удалось сохранить решение в файл «%1»")

@@ -52,6 +52,7 @@ void CalculationRunner::run(const std::function<void()> &handler, QAction *actio
             runBusyIndicator(m_bar);
             handler();
             end.exactLine = exactLine.text();
+            end.results = exactLine.results();
         } catch (const CalcError &error) {
             reportError(error.message());
         } catch (const std::bad_alloc &) {

@@ -38,10 +38,12 @@ public:
     void bind(QAction *action, std::function<void()> handler);
     // How a run of an action ended: its exact line, the exact forms its
     // results were given (ExactLine), empty when none has one or the run
-    // failed; and the text of the error or refusal it reported, if any.
+    // failed; the controls it wrote a result into (showExactForm); and the
+    // text of the error or refusal it reported, if any.
     struct RunEnd
     {
         QString exactLine;
+        QList<const QWidget *> results;
         QString error;
     };
     // Hears each run of an action as it ends.

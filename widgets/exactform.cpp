@@ -23,6 +23,8 @@ exact::Exact exactFrom(const QLineEdit *box)
 
 void showExactForm(QWidget *control, const QString &name, const exact::Exact &value)
 {
+    if (innermostRun)
+        innermostRun->m_results << control;
     const QString form = exact::text(value);
     if (form.isEmpty()) {
         dropExactForm(control);
@@ -67,5 +69,7 @@ QString ExactLine::text() const
         return {};
     return QStringLiteral("Точно: ") + m_items.join(QStringLiteral("; "));
 }
+
+QList<const QWidget *> ExactLine::results() const { return m_results; }
 
 } // namespace numerilo

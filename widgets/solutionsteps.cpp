@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace numerilo {
 
 namespace {
@@ -61,7 +63,8 @@ QString typedText(const QWidget *input)
     return {};
 }
 
-void SolutionSteps::record(const QAbstractButton *button, const QString &error)
+void SolutionSteps::record(const QAbstractButton *button, const QList<const QWidget *> &written,
+                           const QString &error)
 {
     const QWidget *page = button ? button->parentWidget() : nullptr;
     const QList<SolutionCalculation> calculations = declaredSolution(page);
@@ -69,6 +72,18 @@ void SolutionSteps::record(const QAbstractButton *button, const QString &error)
         const SolutionCalculation &calculation = calculations[index];
         if (calculation.button != button)
             continue;
+        // A run that neither wrote a result nor failed (nothing chosen)
+        // leaves the older step.
+        const bool wroteResult
+            = std::any_of(calculation.formulas.begin(), calculation.formulas.end(),
+                          [&](const SolutionFormula &f) {
+                              return std::any_of(f.results.begin(), f.results.end(),
+                                                 [&](const SolutionResult &r) {
+                                                     return written.contains(r.control);
+                                                 });
+                          });
+        if (error.isEmpty() && !wroteResult)
+            return;
         SolutionStep step;
         for (const SolutionInput &input : calculation.inputs)
             step.typed << typedText(input.box);
@@ -76,8 +91,12 @@ void SolutionSteps::record(const QAbstractButton *button, const QString &error)
         if (error.isEmpty()) {
             for (const SolutionFormula &formula : calculation.formulas) {
                 QList<SolutionStep::Shown> shown;
-                for (const SolutionResult &result : formula.results)
-                    shown.append({exactFormOf(result.control), shownText(result.control)});
+                for (const SolutionResult &result : formula.results) {
+                    if (written.contains(result.control))
+                        shown.append({exactFormOf(result.control), shownText(result.control)});
+                    else
+                        shown.append(SolutionStep::Shown {});
+                }
                 step.results << shown;
             }
         }

@@ -48,7 +48,8 @@ struct SolutionCalculation
 };
 
 // What a run left: the inputs as typed; for each formula each result as
-// shown (its exact form, if any, and the control's text); or the error.
+// shown (its exact form, if any, and the control's text; empty when the run
+// wrote none); or the error.
 struct SolutionStep
 {
     struct Shown
@@ -73,9 +74,12 @@ QString typedText(const QWidget *input);
 class SolutionSteps
 {
 public:
-    // Records the run of the calculation `button` runs as it ended now, with
-    // `error` the text it reported (empty when it gave its results).
-    void record(const QAbstractButton *button, const QString &error);
+    // Records the run of the calculation `button` runs as it ended now: the
+    // results it wrote into `written`, or `error`, the text it reported. A
+    // control the run left alone may show an older run's result: it is left
+    // out.
+    void record(const QAbstractButton *button, const QList<const QWidget *> &written,
+                const QString &error);
     // The page's steps by the index of their calculation.
     QMap<int, SolutionStep> of(const QWidget *page) const;
     void clear();

@@ -151,7 +151,7 @@ void TForm1::createFrame()
     m_runner->setRunEndListener([this](QAction *action, const CalculationRunner::RunEnd &end) {
         m_exactLines.insert(m_actionPages.value(action), end.exactLine);
         showExactLine();
-        m_solutionSteps->record(m_actionButtons.value(action), end.error);
+        m_solutionSteps->record(m_actionButtons.value(action), end.results, end.error);
         showSolution();
     });
 }

@@ -16,8 +16,9 @@ namespace numerilo {
 exact::Exact exactFrom(const QLineEdit *box);
 
 // Gives a result label or result box the exact form of the result it shows
-// now, and counts it among the results of the run under way: its tooltip and accessible description read "Точно: <form>", or it has
-// neither when `value` has no form. A form also joins the exact line of the
+// now, and counts it among the results of the run under way: its tooltip and
+// accessible description read "Точно: <form>", or it has neither when `value`
+// has no form. A form also joins the exact line of the
 // run under way as "<name> = <form>". It belongs to this result only: a new
 // caption of the label (setCaption) or any change of the box's text takes it
 // away.
@@ -42,7 +43,7 @@ public:
     // "Точно: " and the forms as "<name> = <form>", joined by "; "; empty
     // when no result of the run has a form.
     QString text() const;
-    // The controls the run gave a result, with a form or without.
+    // The controls the run gave a result to, with a form or without.
     QList<const QWidget *> results() const;
 
 private:

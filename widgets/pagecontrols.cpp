@@ -214,9 +214,8 @@ private:
 
     void render()
     {
-        const QColor ground = pageGround(palette());
         QImage picture = composedPicture(m_picture, ratio(), palette().color(QPalette::WindowText),
-                                         isDark(ground));
+                                         isDark(pageGround(palette())));
         picture.setDevicePixelRatio(ratio());
         setPixmap(QPixmap::fromImage(picture));
     }

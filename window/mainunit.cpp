@@ -84,7 +84,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
     AboutForm = new TAboutForm(this);
-    SolutionForm1 = new SolutionForm(this);
 }
 
 void TForm1::createMenu()
@@ -386,6 +385,8 @@ void TForm1::N4Click() { close(); }
 
 void TForm1::N5Click()
 {
+    if (!SolutionForm1)
+        SolutionForm1 = new SolutionForm(this);
     // First opened beside the main window, where both fit on the screen.
     if (!SolutionForm1->testAttribute(Qt::WA_Moved)) {
         const QRect screenArea = screen()->availableGeometry();

@@ -93,8 +93,8 @@ public:
 
     // Made hidden right after the main window; "О программе" shows it.
     TAboutForm *AboutForm;
-    // Made hidden with the main window; "Решение" shows it beside it, and it
-    // follows the page in view.
+    // Made when "Решение" first shows it beside the main window; it follows
+    // the page in view.
     SolutionForm *SolutionForm1 = nullptr;
 
 protected:

@@ -5,6 +5,7 @@
 #include "widgets/calculationrun.h"
 #include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/solutionsteps.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -58,6 +59,18 @@ CircleAndRingPage::CircleAndRingPage(QWidget *parent) : QWidget(parent)
     setTabOrderChain({Edit24, Edit25, Edit26});
     computeOnEnter({Edit24}, {SpeedButton17});
     computeOnEnter({Edit25, Edit26}, {SpeedButton18});
+
+    // The worked solution: name, inputs, formulas, substitutions, results.
+    declareSolution(this,
+                    {{SpeedButton17,
+                      "Площадь и длина круга",
+                      {{Edit24, "R"}},
+                      {{R"(S = \pi R^2)", R"(S = \pi \cdot %1^2)", {{Label147, "S"}}},
+                       {R"(L = 2\pi R)", R"(L = 2\pi \cdot %1)", {{Label148, "L"}}}}},
+                     {SpeedButton18,
+                      "Площадь кольца",
+                      {{Edit25, "R"}, {Edit26, "r"}},
+                      {{R"(S = \pi(R^2 - r^2))", R"(S = \pi(%1^2 - %2^2))", {{Label156, "S"}}}}}});
 }
 
 void CircleAndRingPage::CrugSActExecute()

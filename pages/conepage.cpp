@@ -5,6 +5,7 @@
 #include "widgets/calculationrun.h"
 #include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/solutionsteps.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -111,6 +112,33 @@ ConePage::ConePage(QWidget *parent) : QWidget(parent)
     computeOnEnter({Edit31, Edit32}, {SpeedButton21, SpeedButton22});
     computeOnEnter({Edit33}, {SpeedButton21});
     computeOnEnter({Edit34}, {SpeedButton22});
+
+    // The worked solution: name, inputs, formulas, substitutions, results.
+    declareSolution(
+        this,
+        {{SpeedButton19,
+          "Объём конуса",
+          {{Edit27, "S"}, {Edit28, "h"}},
+          {{R"(V = \frac{Sh}{3})", R"(V = \frac{%1 \cdot %2}{3})", {{Label167, "V"}}}}},
+         {SpeedButton20,
+          "Объём и боковая поверхность прямого кругового конуса",
+          {{Edit29, "r"}, {Edit30, "h"}},
+          {{R"(V = \frac{\pi r^2h}{3})",
+            R"(V = \frac{\pi \cdot %1^2 \cdot %2}{3})",
+            {{Label180, "V"}}},
+           {R"(S = \pi r\sqrt{r^2 + h^2})",
+            R"(S = \pi \cdot %1 \cdot \sqrt{%1^2 + %2^2})",
+            {{Label181, "S"}}}}},
+         {SpeedButton21,
+          "Объём срезанного конуса",
+          {{Edit31, "r"}, {Edit32, "R"}, {Edit33, "h"}},
+          {{R"(V = \frac{\pi h(r^2 + rR + R^2)}{3})",
+            R"(V = \frac{\pi \cdot %3 \cdot (%1^2 + %1 \cdot %2 + %2^2)}{3})",
+            {{Label189, "V"}}}}},
+         {SpeedButton22,
+          "Площадь боковой поверхности срезанного конуса",
+          {{Edit34, "a"}, {Edit31, "r"}, {Edit32, "R"}},
+          {{R"(S = \pi a(R + r))", R"(S = \pi \cdot %1 \cdot (%3 + %2))", {{Label190, "S"}}}}}});
 }
 
 void ConePage::KonusVActExecute()

@@ -5,6 +5,7 @@
 #include "widgets/calculationrun.h"
 #include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/solutionsteps.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -52,6 +53,13 @@ PowerPage::PowerPage(QWidget *parent) : QWidget(parent)
     computeOnEnter({Edit19, Edit20}, {SpeedButton3});
 
     connect(CheckBox3, &QCheckBox::toggled, this, &PowerPage::CheckBox3Click);
+
+    // The worked solution: the power's name shows the typed numbers.
+    declareSolution(this,
+                    {{SpeedButton3,
+                      "Степень числа",
+                      {{Edit19, "A"}, {Edit20, "n"}},
+                      {{"A^n", QString(), {{Edit21, "%1^{%2}"}}}}}});
 }
 
 void PowerPage::CheckBox3Click()

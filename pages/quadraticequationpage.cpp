@@ -5,6 +5,7 @@
 #include "widgets/calculationrun.h"
 #include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/solutionsteps.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -62,6 +63,16 @@ QuadraticEquationPage::QuadraticEquationPage(QWidget *parent) : QWidget(parent)
     computeOnEnter({Edit1, Edit2, Edit3}, {SpeedButton2});
 
     connect(CheckBox2, &QCheckBox::toggled, this, &QuadraticEquationPage::CheckBox2Click);
+
+    // The worked solution: name, inputs, formulas, substitutions, results.
+    declareSolution(this,
+                    {{SpeedButton2,
+                      "Корни квадратного уравнения",
+                      {{Edit1, "a"}, {Edit2, "b"}, {Edit3, "c"}},
+                      {{"D = b^2 - 4ac", R"(D = %2^2 - 4 \cdot %1 \cdot %3)", {{Label5, "D"}}},
+                       {R"(x = \frac{-b \pm \sqrt{D}}{2a})",
+                        R"(x = \frac{-%2 \pm \sqrt{D}}{2 \cdot %1})",
+                        {{Label20, "x_1"}, {Label21, "x_2"}}}}}});
 }
 
 void QuadraticEquationPage::CheckBox2Click()

@@ -2,8 +2,10 @@
 
 #include "formulas/roman.h"
 #include "widgets/calculationrun.h"
+#include "widgets/exactform.h"
 #include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/solutionsteps.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,13 @@ RomanNumeralsPage::RomanNumeralsPage(QWidget *parent) : QWidget(parent)
                     QStringLiteral("Перевести число в римские цифры"));
     setTabOrderChain({Edit17, Edit18});
     computeOnEnter({Edit17}, {SpeedButton14});
+
+    // The worked solution: the numeral's name is the number typed.
+    declareSolution(this,
+                    {{SpeedButton14,
+                      "Число римскими цифрами",
+                      {{Edit17, "N"}},
+                      {{QString(), QString(), {{Edit18, "%1"}}}}}});
 }
 
 void RomanNumeralsPage::ArabVRimActExecute()
@@ -50,6 +59,8 @@ void RomanNumeralsPage::ArabVRimActExecute()
         return;
     }
     Edit18->setText(ArabToRoman(number));
+    // A numeral has no exact form, but it is the run's result.
+    showExactForm(Edit18, QStringLiteral("N"), std::nullopt);
 }
 
 } // namespace numerilo

@@ -5,6 +5,7 @@
 #include "widgets/calculationrun.h"
 #include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/solutionsteps.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -56,6 +57,15 @@ TrapezoidPage::TrapezoidPage(QWidget *parent) : QWidget(parent)
     computeOnEnter({Edit7, Edit8, Edit9}, {SpeedButton8});
 
     connect(CheckBox1, &QCheckBox::toggled, this, &TrapezoidPage::CheckBox1Click);
+
+    // The worked solution: name, inputs, formula, substitution, result.
+    declareSolution(this,
+                    {{SpeedButton8,
+                      "Площадь трапеции",
+                      {{Edit7, "a"}, {Edit8, "b"}, {Edit9, "h"}},
+                      {{R"(S = \frac{a + b}{2} \cdot h)",
+                        R"(S = \frac{%1 + %2}{2} \cdot %3)",
+                        {{Label83, "S"}}}}}});
 }
 
 void TrapezoidPage::CheckBox1Click()

@@ -5,6 +5,7 @@
 #include "widgets/calculationrun.h"
 #include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/solutionsteps.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -165,6 +166,45 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
     connect(CheckBox7, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox7Click);
     connect(CheckBox8, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox8Click);
     connect(CheckBox9, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox9Click);
+
+    // The worked solution, in the order of the buttons: name, inputs,
+    // formulas, substitutions, results.
+    const QString halfPerimeter = R"(p = \frac{a + b + c}{2})";
+    const QString typedHalfPerimeter = R"(p = \frac{%1 + %2 + %3}{2})";
+    declareSolution(
+        this,
+        {{SpeedButton9,
+          "Площадь треугольника по стороне и высоте",
+          {{Edit10, "a"}, {Edit13, "h"}},
+          {{R"(S_1 = \frac{ah}{2})", R"(S_1 = \frac{%1 \cdot %2}{2})", {{Label113, "S_1"}}}}},
+         {SpeedButton10,
+          "Площадь треугольника по двум сторонам и углу между ними",
+          {{Edit10, "a"}, {Edit11, "b"}, {Edit14, "C"}},
+          {{R"(S_2 = \frac{ab \cdot \sin C}{2})",
+            R"(S_2 = \frac{%1 \cdot %2 \cdot \sin %3^\circ}{2})",
+            {{Label115, "S_2"}}}}},
+         {SpeedButton11,
+          "Площадь треугольника по формуле Герона",
+          {{Edit10, "a"}, {Edit11, "b"}, {Edit12, "c"}},
+          {{halfPerimeter, typedHalfPerimeter, {}},
+           {R"(S_3 = \sqrt{p(p - a)(p - b)(p - c)})",
+            R"(S_3 = \sqrt{p(p - %1)(p - %2)(p - %3)})",
+            {{Label114, "S_3"}}}}},
+         {SpeedButton12,
+          "Полупериметр треугольника",
+          {{Edit10, "a"}, {Edit11, "b"}, {Edit12, "c"}},
+          {{halfPerimeter, typedHalfPerimeter, {{Label7, "p"}}}}},
+         {SpeedButton15,
+          "Площадь треугольника через радиус описанной окружности",
+          {{Edit10, "a"}, {Edit11, "b"}, {Edit12, "c"}, {Edit22, "R"}},
+          {{R"(S = \frac{abc}{4R})",
+            R"(S = \frac{%1 \cdot %2 \cdot %3}{4 \cdot %4})",
+            {{Label127, "S"}}}}},
+         {SpeedButton16,
+          "Площадь треугольника через радиус вписанной окружности",
+          {{Edit10, "a"}, {Edit11, "b"}, {Edit12, "c"}, {Edit23, "r"}},
+          {{halfPerimeter, typedHalfPerimeter, {}},
+           {"S = pr", R"(S = p \cdot %4)", {{Label130, "S"}}}}}});
 }
 
 // Each box sets exactly its own list, whatever the others' state: unticking

@@ -5,6 +5,7 @@
 #include "widgets/calculationrun.h"
 #include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/solutionsteps.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -89,6 +90,26 @@ TrianglePage::TrianglePage(QWidget *parent) : QWidget(parent)
 
     connect(CheckBox4, &QCheckBox::toggled, this, &TrianglePage::CheckBox4Click);
     connect(CheckBox5, &QCheckBox::toggled, this, &TrianglePage::CheckBox5Click);
+
+    // The worked solution: name, inputs, formula, substitution, results.
+    declareSolution(
+        this,
+        {{SpeedButton4,
+          "Площадь прямоугольного треугольника",
+          {{Edit4, "a"}, {Edit5, "b"}},
+          {{R"(S = \frac{ab}{2})", R"(S = \frac{%1 \cdot %2}{2})", {{Label38, "S"}}}}},
+         {SpeedButton5,
+          "Гипотенуза прямоугольного треугольника",
+          {{Edit4, "a"}, {Edit5, "b"}},
+          {{R"(c = \sqrt{a^2 + b^2})", R"(c = \sqrt{%1^2 + %2^2})", {{Label53, "c"}}}}},
+         {SpeedButton6,
+          "Площадь равностороннего треугольника",
+          {{Edit6, "a"}},
+          {{R"(S = \frac{a^2\sqrt{3}}{4})", R"(S = \frac{%1^2\sqrt{3}}{4})", {{Label68, "S"}}}}},
+         {SpeedButton7,
+          "Высота равностороннего треугольника",
+          {{Edit6, "a"}},
+          {{R"(h = \frac{a\sqrt{3}}{2})", R"(h = \frac{%1\sqrt{3}}{2})", {{Label69, "h"}}}}}});
 }
 
 void TrianglePage::CheckBox4Click()

@@ -7,6 +7,7 @@
 #include "widgets/exactform.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/radiogroup.h"
+#include "widgets/solutionsteps.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -49,6 +50,13 @@ TrigonometryPage::TrigonometryPage(QWidget *parent) : QWidget(parent)
         tabOrder << item;
     setTabOrderChain(tabOrder << Edit16);
     computeOnEnter({Edit15}, {SpeedButton13});
+
+    // The worked solution: the value's name shows the function and the angle.
+    declareSolution(this,
+                    {{SpeedButton13,
+                      "Значение тригонометрической функции",
+                      {{RadioGroup1, "f"}, {Edit15, R"(\alpha)"}},
+                      {{QString(), QString(), {{Edit16, R"(%1\,%2^\circ)"}}}}}});
 }
 
 void TrigonometryPage::SinCosTgCtgActExecute()

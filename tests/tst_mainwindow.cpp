@@ -188,16 +188,20 @@ void MainWindowTest::showsTheMenu()
     QCOMPARE(menuBar->actions(), (QList<QAction *>{window->menuAction(), help->menuAction()}));
 
     const QList<QAction *> windowItems = window->actions();
-    QCOMPARE(windowItems.size(), 2);
-    QCOMPARE(windowItems[0]->objectName(), QStringLiteral("N3"));
-    QCOMPARE(windowItems[0]->text(), QStringLiteral("Обновить"));
-    QCOMPARE(windowItems[1]->objectName(), QStringLiteral("N4"));
-    QCOMPARE(windowItems[1]->text(), QStringLiteral("Выход"));
+    QCOMPARE(windowItems.size(), 3);
+    QCOMPARE(windowItems[0]->objectName(), QStringLiteral("N5"));
+    QCOMPARE(windowItems[0]->text(), QStringLiteral("Решение"));
+    QCOMPARE(windowItems[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    QCOMPARE(windowItems[1]->objectName(), QStringLiteral("N3"));
+    QCOMPARE(windowItems[1]->text(), QStringLiteral("Обновить"));
+    QCOMPARE(windowItems[2]->objectName(), QStringLiteral("N4"));
+    QCOMPARE(windowItems[2]->text(), QStringLiteral("Выход"));
     const QList<QAction *> helpItems = help->actions();
     QCOMPARE(helpItems.size(), 1);
     QCOMPARE(helpItems[0]->objectName(), QStringLiteral("N2"));
     QCOMPARE(helpItems[0]->text(), QStringLiteral("О программе"));
-    for (QAction *item : windowItems + helpItems)
+    // "Решение" alone has a shortcut.
+    for (QAction *item : windowItems.mid(1) + helpItems)
         QVERIFY(item->shortcut().isEmpty());
 }
 

@@ -4,7 +4,10 @@ set -euo pipefail
 
 packages=(g++ clang cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation2
           libxkbcommon-dev libjpeg62-turbo-dev libmpfr-dev libgmp-dev locales desktop-file-utils appstream dpkg-dev file lintian
-          xvfb dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0)
+          xvfb dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
+          poppler-utils)
+# node and npm run KaTeX for the tests; a node from elsewhere brings its own npm.
+command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 
 missing=()
 for package in "${packages[@]}"; do

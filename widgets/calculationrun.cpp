@@ -45,11 +45,14 @@ void CalculationRunner::run(const std::function<void()> &handler, QAction *actio
     {
         const DepthGuard guard(m_depth);
         ExactLine exactLine; // collects what the handler gives
-        QString line;
+        RunEnd end;
+        // A page may refuse its input with a plain message instead of an error.
+        const int messagesBefore = shownMessageCount();
         try {
             runBusyIndicator(m_bar);
             handler();
-            line = exactLine.text();
+            end.exactLine = exactLine.text();
+            end.results = exactLine.results();
         } catch (const CalcError &error) {
             reportError(error.message());
         } catch (const std::bad_alloc &) {
@@ -57,8 +60,10 @@ void CalculationRunner::run(const std::function<void()> &handler, QAction *actio
         } catch (const std::exception &error) {
             reportError(QString::fromLocal8Bit(error.what()));
         }
-        if (action && m_exactLineListener)
-            m_exactLineListener(action, line);
+        if (shownMessageCount() != messagesBefore)
+            end.error = lastShownMessage();
+        if (action && m_runEndListener)
+            m_runEndListener(action, end);
     }
     if (m_depth == 0 && m_closeRequested) {
         m_closeRequested = false;
@@ -77,9 +82,9 @@ void CalculationRunner::bind(QAction *action, std::function<void()> handler)
                      [this, action, handler = std::move(handler)] { run(handler, action); });
 }
 
-void CalculationRunner::setExactLineListener(ExactLineListener listener)
+void CalculationRunner::setRunEndListener(RunEndListener listener)
 {
-    m_exactLineListener = std::move(listener);
+    m_runEndListener = std::move(listener);
 }
 
 bool CalculationRunner::mayClose()

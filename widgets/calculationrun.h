@@ -31,16 +31,24 @@ public:
     CalculationRunner(QWidget *window, QProgressBar *bar);
 
     // Runs `handler` as a calculation; the run of an `action` ends by telling
-    // the exact line listener its exact line.
+    // the run end listener how it ended.
     void run(const std::function<void()> &handler, QAction *action = nullptr);
     // Makes every trigger of `action` run `handler`. An action has one
     // handler: binding it again throws std::logic_error.
     void bind(QAction *action, std::function<void()> handler);
-    // Hears, as each run of an action ends, that run's exact line: the exact
-    // forms its results were given (ExactLine), empty when none has one or
-    // the run failed.
-    using ExactLineListener = std::function<void(QAction *action, const QString &line)>;
-    void setExactLineListener(ExactLineListener listener);
+    // How a run of an action ended: its exact line, the exact forms its
+    // results were given (ExactLine), empty when none has one or the run
+    // failed; the controls it wrote a result into (showExactForm); and the
+    // text of the error or refusal it reported, if any.
+    struct RunEnd
+    {
+        QString exactLine;
+        QList<const QWidget *> results;
+        QString error;
+    };
+    // Hears each run of an action as it ends.
+    using RunEndListener = std::function<void(QAction *action, const RunEnd &end)>;
+    void setRunEndListener(RunEndListener listener);
     // For the window's close event: false while a run is under way, and the
     // close is then made when the outermost run ends.
     bool mayClose();
@@ -48,7 +56,7 @@ public:
 private:
     QWidget *m_window;
     QProgressBar *m_bar;
-    ExactLineListener m_exactLineListener;
+    RunEndListener m_runEndListener;
     int m_depth = 0;
     bool m_closeRequested = false;
 };

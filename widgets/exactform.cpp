@@ -23,6 +23,8 @@ exact::Exact exactFrom(const QLineEdit *box)
 
 void showExactForm(QWidget *control, const QString &name, const exact::Exact &value)
 {
+    if (innermostRun)
+        innermostRun->m_results << control;
     const QString form = exact::text(value);
     if (form.isEmpty()) {
         dropExactForm(control);
@@ -32,7 +34,7 @@ void showExactForm(QWidget *control, const QString &name, const exact::Exact &va
     control->setToolTip(said);
     // Qt tells screen readers of the change (DescriptionChanged).
     control->setAccessibleDescription(said);
-    control->setProperty(kHasExactForm, true);
+    control->setProperty(kHasExactForm, form);
     // A result box is written by its page, emptied by "Обновить" and open to
     // typing: whatever changes its text ends its result's form.
     auto *box = qobject_cast<QLineEdit *>(control);
@@ -48,12 +50,14 @@ void dropExactForm(QWidget *control)
 {
     // Every caption passes here, at start-up too: the quick test first, as a
     // form never comes without its tooltip.
-    if (control->toolTip().isEmpty() || !control->property(kHasExactForm).toBool())
+    if (control->toolTip().isEmpty() || exactFormOf(control).isEmpty())
         return;
-    control->setProperty(kHasExactForm, false);
+    control->setProperty(kHasExactForm, QString());
     control->setToolTip(QString());
     control->setAccessibleDescription(QString());
 }
+
+QString exactFormOf(const QWidget *control) { return control->property(kHasExactForm).toString(); }
 
 ExactLine::ExactLine() : m_outer(innermostRun) { innermostRun = this; }
 
@@ -65,5 +69,7 @@ QString ExactLine::text() const
         return {};
     return QStringLiteral("Точно: ") + m_items.join(QStringLiteral("; "));
 }
+
+QList<const QWidget *> ExactLine::results() const { return m_results; }
 
 } // namespace numerilo

@@ -29,8 +29,15 @@ QMessageBox *buildMessageBox(MessageKind kind, const QString &text, QWidget *par
     return box;
 }
 
+namespace {
+int messagesShown = 0;
+QString lastMessage;
+} // namespace
+
 void showMessage(MessageKind kind, const QString &text)
 {
+    ++messagesShown;
+    lastMessage = text;
     if (interceptor()) {
         interceptor()(kind, text);
         return;
@@ -49,5 +56,9 @@ void reportError(const QString &message)
 }
 
 int reportedErrorCount() { return errorReports; }
+
+int shownMessageCount() { return messagesShown; }
+
+QString lastShownMessage() { return lastMessage; }
 
 } // namespace numerilo

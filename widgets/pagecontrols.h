@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPalette>
 #include <QPoint>
@@ -76,6 +77,10 @@ enum class PictureFit { Natural, Stretched };
 // it has any; the 2x files serve screens of a device pixel ratio above 1.
 QLabel *addPicture(QWidget *page, const char *name, const QString &picture, const QRect &geometry,
                    const QString &accessibleName, PictureFit fit = PictureFit::Natural);
+
+// A page's pictures as a printed page shows them: black ink over their fixed
+// colours on white, drawn at twice their size on screen (device pixel ratio 2).
+QList<QImage> picturesForPrint(const QWidget *page);
 
 // A sunken vertical line from top to bottom of a geometry page at `x`,
 // dividing its groups.

@@ -10,10 +10,12 @@
 #include "pages/triangleandcirclepage.h"
 #include "pages/trianglepage.h"
 #include "pages/trigonometrypage.h"
+#include "solution/solutionform.h"
 #include "widgets/calculationrun.h"
 #include "widgets/entryfilter.h"
 #include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/solutionsteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,6 +95,9 @@ void TForm1::createMenu()
 
     File1 = MainMenu1->addMenu(QStringLiteral("Окно"));
     File1->setObjectName(QStringLiteral("File1"));
+    N5 = File1->addAction(QStringLiteral("Решение"), this, &TForm1::N5Click);
+    N5->setObjectName(QStringLiteral("N5"));
+    N5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     N3 = File1->addAction(QStringLiteral("Обновить"), this, &TForm1::N3Click);
     N3->setObjectName(QStringLiteral("N3"));
     N4 = File1->addAction(QStringLiteral("Выход"), this, &TForm1::N4Click);
@@ -141,9 +146,12 @@ void TForm1::createFrame()
     ExactLabel->setAccessibleName(QStringLiteral("Точное значение"));
 
     m_runner = std::make_unique<CalculationRunner>(this, ProgressBar1);
-    m_runner->setExactLineListener([this](QAction *action, const QString &line) {
-        m_exactLines.insert(m_actionPages.value(action), line);
+    m_solutionSteps = std::make_unique<SolutionSteps>();
+    m_runner->setRunEndListener([this](QAction *action, const CalculationRunner::RunEnd &end) {
+        m_exactLines.insert(m_actionPages.value(action), end.exactLine);
         showExactLine();
+        m_solutionSteps->record(m_actionButtons.value(action), end.results, end.error);
+        showSolution();
     });
 }
 
@@ -284,6 +292,7 @@ void TForm1::createActions()
         if (row.button) {
             bindButton(row.button, action);
             m_actionPages.insert(action, row.button->parentWidget());
+            m_actionButtons.insert(action, row.button);
         }
         if (row.handler)
             m_runner->bind(action, row.handler);
@@ -327,6 +336,7 @@ void TForm1::pageCameIntoView(QWidget *page)
     if (auto *inner = page->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly))
         pageCameIntoView(inner->currentWidget());
     showExactLine();
+    showSolution();
 }
 
 QWidget *TForm1::pageInView() const
@@ -348,6 +358,15 @@ void TForm1::showExactLine()
     ExactLabel->setAccessibleDescription(line);
 }
 
+void TForm1::showSolution()
+{
+    // Built only while it is seen; "Решение" builds it as it opens.
+    if (!SolutionForm1 || !SolutionForm1->isVisible())
+        return;
+    QWidget *page = pageInView();
+    SolutionForm1->setSolution({Panel1->text(), page, m_solutionSteps->of(page)});
+}
+
 void TForm1::N2Click() { AboutForm->showModallyOver(this); }
 
 void TForm1::N3Click()
@@ -358,9 +377,28 @@ void TForm1::N3Click()
     }
     m_exactLines.clear();
     showExactLine();
+    m_solutionSteps->clear();
+    showSolution();
 }
 
 void TForm1::N4Click() { close(); }
+
+void TForm1::N5Click()
+{
+    if (!SolutionForm1)
+        SolutionForm1 = new SolutionForm(this);
+    // First opened beside the main window, where both fit on the screen.
+    if (!SolutionForm1->testAttribute(Qt::WA_Moved)) {
+        const QRect screenArea = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        const int x = qMin(frame.right() + 1, screenArea.right() - SolutionForm1->width());
+        SolutionForm1->move(qMax(screenArea.left(), x), frame.top());
+    }
+    SolutionForm1->show();
+    SolutionForm1->raise();
+    SolutionForm1->activateWindow();
+    showSolution();
+}
 
 void TForm1::showEvent(QShowEvent *event)
 {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QAbstractButton;
 class QAction;
 class QLabel;
 class QMenu;
@@ -19,6 +20,8 @@ class CalculationRunner;
 class CircleAndRingPage;
 class ConePage;
 class PowerPage;
+class SolutionForm;
+class SolutionSteps;
 class QuadraticEquationPage;
 class RomanNumeralsPage;
 class TAboutForm;
@@ -55,6 +58,7 @@ public:
     void N2Click();
     void N3Click();
     void N4Click();
+    void N5Click();
 
     QLabel *Panel1;
     QTabWidget *PageControl1;
@@ -68,7 +72,7 @@ public:
 
     QMenuBar *MainMenu1;
     QMenu *File1, *N1;
-    QAction *N2, *N3, *N4;
+    QAction *N2, *N3, *N4, *N5;
 
     QObject *ActionList1;
     QAction *SpryamougAct, *TeorPifagoraAct, *SravnostAct, *HravnostorAct, *TrapeciaAct;
@@ -89,6 +93,9 @@ public:
 
     // Made hidden right after the main window; "О программе" shows it.
     TAboutForm *AboutForm;
+    // Made when "Решение" first shows it beside the main window; it follows
+    // the page in view.
+    SolutionForm *SolutionForm1 = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -109,9 +116,12 @@ private:
     // The page in front, down to the innermost selected sub-page.
     QWidget *pageInView() const;
     void showExactLine();
+    void showSolution();
 
     QHash<QWidget *, void (TForm1::*)()> m_shownHandlers;
     QHash<QAction *, QWidget *> m_actionPages;
+    QHash<QAction *, QAbstractButton *> m_actionButtons;
+    std::unique_ptr<SolutionSteps> m_solutionSteps;
     // Each page's exact line of its last run.
     QHash<QWidget *, QString> m_exactLines;
     std::unique_ptr<CalculationRunner> m_runner;

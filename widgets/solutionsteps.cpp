@@ -16,8 +16,8 @@ namespace {
 class SolutionDeclaration : public QObject
 {
 public:
-    SolutionDeclaration(const QList<SolutionCalculation> &calculations, QObject *page)
-        : QObject(page), calculations(calculations)
+    SolutionDeclaration(const QList<SolutionCalculation> &declared, QObject *page)
+        : QObject(page), calculations(declared)
     {
         setObjectName(QStringLiteral("numerilo_solution"));
     }

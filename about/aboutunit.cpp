@@ -4,6 +4,7 @@
 #include "about/shellopen.h"
 #include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/spokenresult.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -113,11 +114,7 @@ void makeLink(QLabel *label, const QString &accessibleName)
     label->setProperty(kLinkProperty, true);
     label->setFocusPolicy(Qt::StrongFocus);
     label->setAccessibleName(accessibleName);
-    // Qt may have made its own interface for the label already, when its
-    // caption was set; dropped, it is made anew by the factory.
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(label);
-    if (made->role() != QAccessible::Link)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    dropPremadeAccessibleInterface(label);
 }
 
 // Holds back the application's quit while it lives, as reject() holds back

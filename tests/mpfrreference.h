@@ -5,6 +5,7 @@
 // that rounding it once more to a double is rounding the true value.
 
 #include "core/resultformatting.h"
+#include "formulas/trigonometry.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,26 @@ inline void widenExponentRange()
 
 // The double nearest to value, ties to even, subnormals included; infinity
 // beyond the double range.
+// The function's value at `degrees`, rounded to the precision of `value`.
+inline void trigValueOf(mpfr_ptr value, TrigFunction function, mpfr_srcptr degrees)
+{
+    switch (function) {
+    case TrigFunction::Sine:
+        mpfr_sinu(value, degrees, 360, MPFR_RNDN);
+        break;
+    case TrigFunction::Cosine:
+        mpfr_cosu(value, degrees, 360, MPFR_RNDN);
+        break;
+    case TrigFunction::Tangent:
+        mpfr_tanu(value, degrees, 360, MPFR_RNDN);
+        break;
+    case TrigFunction::Cotangent:
+        mpfr_tanu(value, degrees, 360, MPFR_RNDN);
+        mpfr_ui_div(value, 1, value, MPFR_RNDN);
+        break;
+    }
+}
+
 inline double nearestDouble(mpfr_srcptr value) { return mpfr_get_d(value, MPFR_RNDN); }
 
 // How many doubles lie from a to b (0 when equal, +0 and -0 equal). Both finite.

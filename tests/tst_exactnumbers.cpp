@@ -780,21 +780,7 @@ void ExactNumbersTest::trigonometricValuesAgreeWithTheDecimals()
             Wide value, expected, angle;
             QVERIFY2(evaluateForm(form, value).isEmpty(), qPrintable(where));
             mpfr_set_si(angle, degrees, MPFR_RNDN);
-            switch (function) {
-            case TrigFunction::Sine:
-                mpfr_sinu(expected, angle, 360, MPFR_RNDN);
-                break;
-            case TrigFunction::Cosine:
-                mpfr_cosu(expected, angle, 360, MPFR_RNDN);
-                break;
-            case TrigFunction::Tangent:
-                mpfr_tanu(expected, angle, 360, MPFR_RNDN);
-                break;
-            case TrigFunction::Cotangent:
-                mpfr_tanu(expected, angle, 360, MPFR_RNDN);
-                mpfr_ui_div(expected, 1, expected, MPFR_RNDN);
-                break;
-            }
+            trigValueOf(expected, function, angle);
             Wide one;
             mpfr_set_ui(one, 4, MPFR_RNDN);
             QVERIFY2(sameValue(value, expected, one), qPrintable(where));

@@ -203,21 +203,7 @@ void checkTrig(TrigTally &tally, TrigFunction function, std::int32_t degrees)
     }
     Real exact(0.0, kQuickReferenceBits);
     const Real angle{double(degrees)};
-    switch (function) {
-    case TrigFunction::Sine:
-        mpfr_sinu(exact, angle, 360, MPFR_RNDN);
-        break;
-    case TrigFunction::Cosine:
-        mpfr_cosu(exact, angle, 360, MPFR_RNDN);
-        break;
-    case TrigFunction::Tangent:
-        mpfr_tanu(exact, angle, 360, MPFR_RNDN);
-        break;
-    case TrigFunction::Cotangent:
-        mpfr_tanu(exact, angle, 360, MPFR_RNDN);
-        mpfr_ui_div(exact, 1, exact, MPFR_RNDN);
-        break;
-    }
+    trigValueOf(exact, function, angle);
     const long double nearest = mpfr_get_ld(exact, MPFR_RNDN);
     const QString shown = formatFixed4(value);
     const QString shownNearest = formatFixed4(nearest);

@@ -102,10 +102,12 @@ void speakAsResult(QLabel *label, const QString &role)
     static const bool factoryInstalled = (QAccessible::installFactory(resultLabelFactory), true);
     Q_UNUSED(factoryInstalled);
     markAsResult(label, role, label->text());
-    // Setting the first caption may have made Qt's own interface for the
-    // label already; dropped, it is made anew by the factory.
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(label);
-    if (!made->textInterface())
+    dropPremadeAccessibleInterface(label);
+}
+
+void dropPremadeAccessibleInterface(QWidget *widget)
+{
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 

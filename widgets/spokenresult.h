@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace numerilo {
 
@@ -16,6 +17,11 @@ namespace numerilo {
 void speakAsResult(QLabel *label, const QString &role);
 // A result box; its name follows its text however the text changes.
 void speakAsResult(QLineEdit *box, const QString &role);
+
+// Drops the accessible interface Qt may have made for `widget` already (a
+// label makes one when its first caption is set), so that the next one comes
+// from the factories installed since.
+void dropPremadeAccessibleInterface(QWidget *widget);
 
 // For setCaption(): renames a result label after its caption changed from
 // `before`, and announces the new text. Other labels are left alone.

@@ -296,7 +296,8 @@ void MainWindowTest::refreshEmptiesEveryEditBoxAndNothingElse()
     const QString title = m_window.form->Panel1->text();
     QStringList emptied;
     for (QLineEdit *box : boxes)
-        connect(box, &QLineEdit::textChanged, this, [&emptied, box] { emptied << box->objectName(); });
+        connect(box, &QLineEdit::textChanged, this,
+                [&emptied, box] { emptied << box->objectName(); });
 
     m_window.form->N3->trigger();
 

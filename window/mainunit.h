@@ -117,7 +117,7 @@ private:
     QHash<QWidget *, QString> m_sectionTitles;
     // The pages' declared actions, with their pages, until createActions.
     QList<std::pair<QWidget *, PageAction>> m_declaredActions;
-    // In the order of their names' numbers: Edit2 before Edit10.
+    // The boxes "Обновить" empties, in the order of their names' numbers.
     QList<QLineEdit *> m_refreshedBoxes;
     QHash<QAction *, QWidget *> m_actionPages;
     QHash<QAction *, QAbstractButton *> m_actionButtons;

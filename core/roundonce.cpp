@@ -1,6 +1,9 @@
-#include "formulas/roundonce.h"
+#include "core/roundonce.h"
+
+#include "core/calcerror.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace numerilo {
 

@@ -1,9 +1,6 @@
 #include "core/roundonce.h"
 
-#include "core/calcerror.h"
-
 #include <algorithm>
-#include <cmath>
 
 namespace numerilo {
 
@@ -42,9 +39,7 @@ double roundOnce(Quad approximation, Quad relativeError,
     }
     const double nearest = mpfr_get_d(exact, MPFR_RNDN);
     mpfr_clear(exact);
-    if (std::isinf(nearest))
-        throwArithmeticError(ArithmeticFault::Overflow);
-    return nearest;
+    return holdAsDouble(nearest); // beyond the double range, the same overflow
 }
 
 } // namespace numerilo

@@ -175,19 +175,21 @@ double PowerOf(double x, double y)
             if (exponent != 0)
                 power = power * power;
         }
-        return numerilo::holdAsDouble(y < 0.0 ? Extended(1.0L) / product : product);
+        return numerilo::holdAsDouble((y < 0.0 ? Extended(1.0L) / product : product).value());
     }
-    return numerilo::holdAsDouble(numerilo::exp(Extended(y) * numerilo::ln(Extended(x))));
+    const Extended exponent
+        = Extended(y) * Extended::checked(std::log(static_cast<long double>(x)));
+    return numerilo::holdAsDouble(Extended::checked(std::exp(exponent.value())).value());
 }
 
 void solveQuadratic(double a, double b, double c, double results[3])
 {
-    const double d = numerilo::holdAsDouble(Extended(b) * b - (Extended(4.0L) * a) * c);
+    const double d = numerilo::holdAsDouble((Extended(b) * b - (Extended(4.0L) * a) * c).value());
     const Extended root = numerilo::sqrt(Extended(d));
     const Extended divisor = Extended(2.0L) * a;
     results[0] = d;
-    results[1] = numerilo::holdAsDouble((-Extended(b) + root) / divisor);
-    results[2] = numerilo::holdAsDouble((-Extended(b) - root) / divisor);
+    results[1] = numerilo::holdAsDouble(((-Extended(b) + root) / divisor).value());
+    results[2] = numerilo::holdAsDouble(((-Extended(b) - root) / divisor).value());
 }
 } // namespace extendedonly
 

@@ -8,10 +8,8 @@ namespace numerilo {
 
 Extended Extended::checked(long double result)
 {
-    if (std::isnan(result))
-        throwArithmeticError(ArithmeticFault::InvalidOperation);
-    if (std::isinf(result))
-        throwArithmeticError(ArithmeticFault::Overflow);
+    // binary128 holds every extended value exactly.
+    numerilo::checked(result);
     return Extended(result);
 }
 
@@ -34,23 +32,8 @@ Extended sqrt(Extended x)
     return Extended(std::sqrt(x.value()));
 }
 
-Extended ln(Extended x)
-{
-    if (x.value() < 0.0L)
-        throwArithmeticError(ArithmeticFault::InvalidOperation);
-    if (x.value() == 0.0L)
-        throwArithmeticError(ArithmeticFault::DivisionByZero);
-    return Extended(std::log(x.value()));
-}
-
-Extended exp(Extended x) { return Extended::checked(std::exp(x.value())); }
 Extended sin(Extended x) { return Extended::checked(std::sin(x.value())); }
 Extended cos(Extended x) { return Extended::checked(std::cos(x.value())); }
 Extended tan(Extended x) { return Extended::checked(std::tan(x.value())); }
-
-double holdAsDouble(Extended x)
-{
-    return static_cast<double>(Extended::checked(static_cast<double>(x.value())).value());
-}
 
 } // namespace numerilo

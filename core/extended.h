@@ -1,14 +1,17 @@
 #pragma once
 
+#include "core/binary128.h"
+
 #include <compare>
 
 namespace numerilo {
 
 // A number inside a formula: 80-bit extended precision (64-bit significand)
 // with every operation checked. Values held between steps are doubles and go
-// through holdAsDouble(). Inputs are always finite, so a non-finite result
-// can only come from the operation that produced it; testing the result
-// (rather than the FPU flags) keeps the checks exact under any optimisation.
+// through holdAsDouble(value()), the one rounding binary128 values take too.
+// Inputs are always finite, so a non-finite result can only come from the
+// operation that produced it; testing the result (rather than the FPU flags)
+// keeps the checks exact under any optimisation.
 class Extended
 {
 public:
@@ -33,14 +36,8 @@ private:
 };
 
 Extended sqrt(Extended x);
-Extended ln(Extended x);
-Extended exp(Extended x);
 Extended sin(Extended x);
 Extended cos(Extended x);
 Extended tan(Extended x);
-
-// Rounds to double precision, the precision of every value held between steps.
-// Beyond the double range this is an overflow; underflow passes silently.
-double holdAsDouble(Extended x);
 
 } // namespace numerilo

@@ -10,9 +10,9 @@ namespace {
 constexpr Extended kPi = std::numbers::pi_v<long double>;
 }
 
-double CircleArea(double radius) { return holdAsDouble((kPi * radius) * radius); }
+double CircleArea(double radius) { return holdAsDouble(((kPi * radius) * radius).value()); }
 
-double CircleLength(double radius) { return holdAsDouble((Extended(2) * kPi) * radius); }
+double CircleLength(double radius) { return holdAsDouble(((Extended(2) * kPi) * radius).value()); }
 
 double RingArea(double outerRadius, double innerRadius)
 {
@@ -20,7 +20,7 @@ double RingArea(double outerRadius, double innerRadius)
     // R - r is then exact, and R + r never cancels the digits it has.
     const Extended outer = outerRadius;
     const Extended inner = innerRadius;
-    return holdAsDouble(((outer - inner) * (outer + inner)) * kPi);
+    return holdAsDouble((((outer - inner) * (outer + inner)) * kPi).value());
 }
 
 } // namespace numerilo

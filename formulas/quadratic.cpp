@@ -1,8 +1,8 @@
 #include "formulas/quadratic.h"
 
+#include "core/binary128.h"
 #include "core/calcerror.h"
 #include "core/extended.h"
-#include "formulas/binary128.h"
 
 #include <cstring>
 

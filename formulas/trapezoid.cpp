@@ -1,6 +1,6 @@
 #include "formulas/trapezoid.h"
 
-#include "formulas/binary128.h"
+#include "core/binary128.h"
 
 namespace numerilo {
 

@@ -1,6 +1,6 @@
 #include "formulas/triangle.h"
 
-#include "formulas/binary128.h"
+#include "core/binary128.h"
 
 #include <quadmath.h>
 

@@ -1,8 +1,8 @@
 #include "formulas/trianglecircle.h"
 
+#include "core/binary128.h"
 #include "core/calcerror.h"
-#include "formulas/binary128.h"
-#include "formulas/roundonce.h"
+#include "core/roundonce.h"
 
 #include <algorithm>
 #include <array>

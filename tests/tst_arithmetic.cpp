@@ -1,3 +1,4 @@
+#include "core/binary128.h"
 #include "core/calcerror.h"
 #include "core/extended.h"
 
@@ -29,14 +30,25 @@ long double evaluate(const QString &operation, Extended a, Extended b)
         return (a / b).value();
     if (operation == u"sqrt")
         return sqrt(a).value();
-    if (operation == u"ln")
-        return ln(a).value();
-    if (operation == u"exp")
-        return exp(a).value();
+    if (operation == u"exp") // a library result taken in, as sin, cos and tan are
+        return Extended::checked(std::exp(a.value())).value();
     if (operation == u"tan")
         return tan(a).value();
     if (operation == u"hold")
-        return holdAsDouble(a);
+        return holdAsDouble(a.value());
+    // binary128: the steps rounded to odd, and raw results held as doubles.
+    const Quad x = a.value();
+    const Quad y = b.value();
+    if (operation == u"+ odd")
+        return holdAsDouble(sumRoundedToOdd(x, y));
+    if (operation == u"* odd")
+        return holdAsDouble(productRoundedToOdd(x, y));
+    if (operation == u"/ odd")
+        return holdAsDouble(quotientRoundedToOdd(x, y));
+    if (operation == u"hold /")
+        return holdAsDouble(x / y);
+    if (operation == u"hold *")
+        return holdAsDouble(x * y);
     qFatal("unknown operation");
 }
 } // namespace
@@ -67,8 +79,6 @@ void ArithmeticTest::checksEveryOperation_data()
                                             << "0x1.5555555555555556p-2";
     QTest::newRow("square root of negative") << "sqrt" << "-1" << "0" << kInvalid;
     QTest::newRow("square root of negative zero") << "sqrt" << "-0" << "0" << "-0";
-    QTest::newRow("logarithm of zero") << "ln" << "0" << "0" << kDivision;
-    QTest::newRow("logarithm of negative") << "ln" << "-2" << "0" << kInvalid;
     QTest::newRow("product beyond extended") << "*" << largest << "2" << kOverflow;
     QTest::newRow("sum beyond extended") << "+" << largest << largest << kOverflow;
     QTest::newRow("difference beyond extended") << "-" << "-" + largest << largest << kOverflow;
@@ -84,6 +94,26 @@ void ArithmeticTest::checksEveryOperation_data()
     QTest::newRow("held as a denormal") << "hold" << "1e-320" << "0"
                                         << "0x0.00000000007e8p-1022";
     QTest::newRow("held below the denormals") << "hold" << "1e-400" << "0" << "0";
+
+    // binary128 is checked as extended is, and never hands on NaN or infinity.
+    QTest::newRow("binary128 division by zero") << "/ odd" << "1" << "0" << kDivision;
+    QTest::newRow("binary128 negative by negative zero") << "/ odd" << "-1" << "-0" << kDivision;
+    QTest::newRow("binary128 zero by zero") << "/ odd" << "0" << "0" << kInvalid;
+    QTest::newRow("binary128 quotient beyond its range") << "/ odd" << largest << "0x1p-16000"
+                                                         << kOverflow;
+    QTest::newRow("binary128 sum beyond its range") << "+ odd" << largest << largest << kOverflow;
+    QTest::newRow("binary128 product beyond its range") << "* odd" << largest << "2" << kOverflow;
+    QTest::newRow("binary128 product held beyond double") << "* odd" << "1e308" << "1e308"
+                                                          << kOverflow;
+    // 1 + 2^-53 + 2^-150 rounded to nearest would be a tie between doubles,
+    // rounded to even: the odd last bit keeps it above the tie.
+    QTest::newRow("binary128 sum keeps what lies beyond it")
+        << "+ odd" << "0x1.00000000000008p+0" << "0x1p-150" << "0x1.0000000000001p+0";
+    QTest::newRow("held NaN") << "hold /" << "0" << "0" << kInvalid;
+    QTest::newRow("held infinity") << "hold /" << "1" << "0" << kOverflow;
+    QTest::newRow("held negative infinity") << "hold *" << "-" + largest << largest << kOverflow;
+    QTest::newRow("binary128 held as a denormal") << "hold *" << "1e-160" << "1e-160"
+                                                  << "0x0.00000000007e8p-1022";
 }
 
 void ArithmeticTest::checksEveryOperation()

@@ -60,7 +60,7 @@ public:
         runner.bind(area, [this] {
             const double a = numberFrom(first);
             const double b = numberFrom(second);
-            const double s = holdAsDouble(Extended(a) * b / 2);
+            const double s = holdAsDouble((Extended(a) * b / 2).value());
             result->setText(expressionText({"S = (", first, "*", second, ")/2 = ", formatted(s)}));
         });
     }

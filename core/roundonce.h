@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formulas/binary128.h"
+#include "core/binary128.h"
 
 #include <mpfr.h>
 

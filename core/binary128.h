@@ -1,8 +1,5 @@
 #pragma once
 
-#include "core/calcerror.h"
-
-#include <cmath>
 #include <cstring>
 
 #include <quadmath.h>
@@ -14,14 +11,15 @@ namespace numerilo {
 // error far below a double's last digit.
 using Quad = __float128;
 
-// Rounds once to a double; beyond the double range that is an overflow.
-inline double holdAsDouble(Quad value)
-{
-    const auto result = static_cast<double>(value);
-    if (std::isinf(result))
-        throwArithmeticError(ArithmeticFault::Overflow);
-    return result;
-}
+// A raw binary128 result taken into a formula, checked as every Extended
+// one is: NaN is an invalid operation, infinity an overflow.
+Quad checked(Quad result);
+
+// Rounds once to double precision, the precision of every value held between
+// steps, whether worked out in binary128 or in Extended (whose values it takes
+// exactly). Beyond the double range this is an overflow; underflow passes
+// silently.
+double holdAsDouble(Quad value);
 
 // `rounded`, an exact value rounded to nearest, made odd where it is inexact
 // (`error`, the exact value less `rounded`, not 0): of the two neighbours of
@@ -46,7 +44,7 @@ inline Quad oddUnlessExact(Quad rounded, Quad error)
 // the neighbour whose last bit is set.
 inline Quad sumRoundedToOdd(Quad x, Quad y)
 {
-    const Quad sum = x + y;
+    const Quad sum = checked(x + y);
     // The rounding error of the sum, exactly (Knuth's two-sum).
     const Quad yPart = sum - x;
     return oddUnlessExact(sum, (x - (sum - yPart)) + (y - yPart));
@@ -55,16 +53,12 @@ inline Quad sumRoundedToOdd(Quad x, Quad y)
 // x * y rounded to odd; the product's rounding error is exact by fma.
 inline Quad productRoundedToOdd(Quad x, Quad y)
 {
-    const Quad product = x * y;
+    const Quad product = checked(x * y);
     return oddUnlessExact(product, fmaq(x, y, -product));
 }
 
-// x / y rounded to odd; the remainder x - quotient * y is exact by fma.
-inline Quad quotientRoundedToOdd(Quad x, Quad y)
-{
-    const Quad quotient = x / y;
-    const Quad remainder = fmaq(-quotient, y, x);
-    return oddUnlessExact(quotient, y > 0 ? remainder : -remainder);
-}
+// x / y rounded to odd; the remainder x - quotient * y is exact by fma. A zero
+// divisor is the error Extended's division reports.
+Quad quotientRoundedToOdd(Quad x, Quad y);
 
 } // namespace numerilo

@@ -1,4 +1,4 @@
-#include "formulas/roundonce.h"
+#include "core/roundonce.h"
 
 #include <algorithm>
 
@@ -39,9 +39,7 @@ double roundOnce(Quad approximation, Quad relativeError,
     }
     const double nearest = mpfr_get_d(exact, MPFR_RNDN);
     mpfr_clear(exact);
-    if (std::isinf(nearest))
-        throwArithmeticError(ArithmeticFault::Overflow);
-    return nearest;
+    return holdAsDouble(nearest); // beyond the double range, the same overflow
 }
 
 } // namespace numerilo

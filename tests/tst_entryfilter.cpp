@@ -182,5 +182,5 @@ void EntryFilterTest::attachesOneNamedFilterToEachFilteredBox()
     QCOMPARE(m_window.form->findChildren<NumericEntryFilter *>().size(), attached);
 }
 
-QTEST_MAIN(EntryFilterTest)
+NUMERILO_GUI_TEST_MAIN(EntryFilterTest)
 #include "tst_entryfilter.moc"

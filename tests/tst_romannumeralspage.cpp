@@ -1,6 +1,5 @@
 #include "guitest.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,7 +30,7 @@ private slots:
     void convertsNumbers();
     void refusalKeepsThePreviousNumeral_data();
     void refusalKeepsThePreviousNumeral();
-    void largestAcceptedNumberIsShownWholeAndQuickly();
+    void largestAcceptedNumberIsShownWhole();
 
 private:
     void convert(const QString &number);
@@ -171,18 +170,15 @@ void RomanPageTest::refusalKeepsThePreviousNumeral()
     QCOMPARE(m_numeral->text(), QStringLiteral("XII"));
 }
 
-void RomanPageTest::largestAcceptedNumberIsShownWholeAndQuickly()
+// How long it takes to show is measured in the bench.
+void RomanPageTest::largestAcceptedNumberIsShownWhole()
 {
-    QElapsedTimer clock;
-    clock.start();
     convert(QStringLiteral("30000000"));
-    const qint64 elapsed = clock.elapsed();
     // A line edit cuts its text at 32767 by default; these 30000 must all be there.
     QCOMPARE(m_numeral->text().size(), 30000);
     QCOMPARE(m_numeral->text().count(u'M'), 30000);
     QVERIFY(m_window.recorder->messages.isEmpty());
-    QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
 }
 
-QTEST_MAIN(RomanPageTest)
+NUMERILO_GUI_TEST_MAIN(RomanPageTest)
 #include "tst_romannumeralspage.moc"

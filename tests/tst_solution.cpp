@@ -445,5 +445,5 @@ void SolutionTest::printGoesThroughThePrintDialog()
     QVERIFY(!QFileInfo::exists(path));
 }
 
-QTEST_MAIN(SolutionTest)
+NUMERILO_GUI_TEST_MAIN(SolutionTest)
 #include "tst_solution.moc"

@@ -6,6 +6,7 @@
 #include "widgets/exactform.h"
 #include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/pause.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
-#include <QThread>
 
 #include <new>
 #include <stdexcept>
@@ -120,7 +120,7 @@ void runBusyIndicator(QProgressBar *bar)
     bar->setMaximum(kMaximum);
     for (int i = 0; i < kSteps; ++i) {
         setClampedPosition(bar, bar->value() + kStep);
-        QThread::msleep(1);
+        pauseFor(1);
         QCoreApplication::processEvents();
     }
 }

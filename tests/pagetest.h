@@ -99,3 +99,14 @@ QList<Control *> controlsNamed(const WindowFixture &window, const QStringList &n
         found << window.control<Control>(name);
     return found;
 }
+
+// The current row of the layout table, on a page whose controls are all
+// enabled from the start.
+inline void verifyPlacementEnabled(QWidget *page)
+{
+    verifyPlacement(page);
+    if (QTest::currentTestFailed())
+        return;
+    QFETCH(QString, name);
+    QVERIFY2(page->findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
+}

@@ -1,5 +1,5 @@
 #include "errortexts.h"
-#include "guitest.h"
+#include "pagetest.h"
 
 #include "pages/quadraticequationpage.h"
 
@@ -186,9 +186,7 @@ void QuadraticPageTest::startsDisarmedAndTheCheckBoxArmsIt()
 
 void QuadraticPageTest::tabsFromCBackToAThenTheCheckBox()
 {
-    QCOMPARE(nextTabStop(m_page->Edit3), m_page->Edit2);
-    QCOMPARE(nextTabStop(m_page->Edit2), m_page->Edit1);
-    QCOMPARE(nextTabStop(m_page->Edit1), m_page->CheckBox2);
+    verifyTabOrder(m_page, {"Edit3", "Edit2", "Edit1", "CheckBox2"});
 }
 
 void QuadraticPageTest::enterInAnyCoefficientSolves_data()

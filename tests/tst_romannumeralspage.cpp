@@ -1,4 +1,4 @@
-#include "guitest.h"
+#include "pagetest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -77,24 +77,16 @@ void RomanPageTest::laysOutTheControls_data()
     QTest::newRow("SpeedButton14") << "SpeedButton14" << QRect(240, 192, 161, 25) << "Вычислить";
 }
 
-void RomanPageTest::laysOutTheControls()
-{
-    verifyPlacement(m_window.form->TabSheet8);
-    QFETCH(QString, name);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(m_window.form->TabSheet8->findChild<QWidget *>(name)->isEnabled());
-}
+void RomanPageTest::laysOutTheControls() { verifyPlacementEnabled(m_window.form->TabSheet8); }
 
 void RomanPageTest::colourAndTabOrder()
 {
-    REQUIRE_CHILD(title, QLabel, m_window.form->TabSheet8, "Label119");
-    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    verifyHeadingsAndBevels(m_window, m_window.form->TabSheet8, {"Label119"}, {});
     const QColor numeralGround = m_numeral->palette().color(QPalette::Base);
     QCOMPARE(numeralGround, m_numeral->palette().color(QPalette::Midlight));
     QVERIFY(numeralGround != m_number->palette().color(QPalette::Base));
 
-    QCOMPARE(nextTabStop(m_number), m_numeral);
+    verifyTabOrder(m_window.form->TabSheet8, {"Edit17", "Edit18"});
 }
 
 void RomanPageTest::entryTakesDigitsOnly()

@@ -1,5 +1,5 @@
 #include "errortexts.h"
-#include "guitest.h"
+#include "pagetest.h"
 
 #include "widgets/radiogroup.h"
 
@@ -114,14 +114,7 @@ void TrigPageTest::laysOutTheControls_data()
     QTest::newRow("SpeedButton13") << "SpeedButton13" << QRect(264, 216, 129, 33) << "Вычислить";
 }
 
-void TrigPageTest::laysOutTheControls()
-{
-    verifyPlacement(m_window.form->TabSheet7);
-    QFETCH(QString, name);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(m_window.form->TabSheet7->findChild<QWidget *>(name)->isEnabled());
-}
+void TrigPageTest::laysOutTheControls() { verifyPlacementEnabled(m_window.form->TabSheet7); }
 
 void TrigPageTest::startsWithNoFunctionInTwoColumns()
 {

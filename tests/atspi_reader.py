@@ -188,11 +188,19 @@ def role_of(node):
         return None
 
 
-# Children of each node read so far. A window's widgets are all made when it
-# is, so below the application its tree keeps its shape: it is read once,
-# and only what shows is asked again each time. Windows come and go, so the
-# application's own children are read afresh.
+# Roles and children of each node read so far. A widget keeps its role, and
+# a window's widgets are all made when it is, so below the application the
+# tree keeps its shape: it is read once, and only what shows (and names and
+# texts) is asked again each time. Windows come and go, so the application's
+# own children are read afresh.
+ROLES = {}
 CHILDREN = {}
+
+
+def cached_role(node):
+    if node not in ROLES:
+        ROLES[node] = node.get_role()
+    return ROLES[node]
 
 
 def children_of(node, role):
@@ -216,7 +224,7 @@ def walk_with_roles(node, showing_only):
     while stack:
         current = stack.pop()
         try:
-            role = current.get_role()
+            role = cached_role(current)
             children = children_of(current, role)
         except GLib.Error:
             continue

@@ -74,6 +74,24 @@ CircleAndRingPage::CircleAndRingPage(QWidget *parent) : QWidget(parent)
                       {{R"(S = \pi(R^2 - r^2))", R"(S = \pi(%1^2 - %2^2))", {{Label156, "S"}}}}}});
 }
 
+PageWiring CircleAndRingPage::wiring()
+{
+    return {
+        .actions = {
+            {15, "CrugSAct", "Crug", SpeedButton17,
+             std::bind_front(&CircleAndRingPage::CrugSActExecute, this)},
+            {16, "KoltsoSAct", "Crug", SpeedButton18,
+             std::bind_front(&CircleAndRingPage::KoltsoSActExecute, this)},
+        },
+        .inputs = {
+            {Edit24, EntryVariant::Decimal},
+            {Edit25, EntryVariant::Decimal},
+            {Edit26, EntryVariant::Decimal},
+        },
+        .refreshed = {Edit24, Edit25, Edit26},
+    };
+}
+
 void CircleAndRingPage::CrugSActExecute()
 {
     const double radius = numberFrom(Edit24);

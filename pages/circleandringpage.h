@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/pagewiring.h"
+
 #include <QWidget>
 
 class QFrame;
@@ -12,11 +14,13 @@ namespace numerilo {
 // Two calculators side by side: the area and length of a circle from its
 // radius, and the area of a ring from its two radii. Each result label gets
 // a fixed prefix and the value; nothing needs arming.
-class CircleAndRingPage : public QWidget
+class CircleAndRingPage : public QWidget, public WiredPage
 {
     Q_OBJECT
 public:
     explicit CircleAndRingPage(QWidget *parent = nullptr);
+
+    PageWiring wiring() override;
 
     void CrugSActExecute();
     void KoltsoSActExecute();

@@ -142,6 +142,33 @@ ConePage::ConePage(QWidget *parent) : QWidget(parent)
           {{R"(S = \pi a(R + r))", R"(S = \pi \cdot %1 \cdot (%3 + %2))", {{Label190, "S"}}}}}});
 }
 
+PageWiring ConePage::wiring()
+{
+    return {
+        .actions = {
+            {17, "KonusVAct", "Konus", SpeedButton19,
+             std::bind_front(&ConePage::KonusVActExecute, this)},
+            {18, "KonusPrymojVSAct", "Konus", SpeedButton20,
+             std::bind_front(&ConePage::KonusPrymojVSActExecute, this)},
+            {19, "KonusSrezVAct", "Konus", SpeedButton21,
+             std::bind_front(&ConePage::KonusSrezVActExecute, this), "V"},
+            {20, "KonusSrezSAct", "Konus", SpeedButton22,
+             std::bind_front(&ConePage::KonusSrezSActExecute, this), "S"},
+        },
+        .inputs = {
+            {Edit27, EntryVariant::Decimal},
+            {Edit28, EntryVariant::Decimal},
+            {Edit29, EntryVariant::Decimal},
+            {Edit30, EntryVariant::Decimal},
+            {Edit31, EntryVariant::Decimal},
+            {Edit32, EntryVariant::Decimal},
+            {Edit33, EntryVariant::Decimal},
+            {Edit34, EntryVariant::Decimal},
+        },
+        .refreshed = {Edit27, Edit28, Edit29, Edit30, Edit31, Edit32, Edit33, Edit34},
+    };
+}
+
 void ConePage::KonusVActExecute()
 {
     const double baseArea = numberFrom(Edit27);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/pagewiring.h"
+
 #include <QWidget>
 
 class QFrame;
@@ -13,11 +15,13 @@ namespace numerilo {
 // the volume and lateral surface of a right circular cone, and the volume and
 // lateral surface of a truncated cone, whose two buttons share the radii.
 // Each result label gets a fixed prefix and the value; nothing needs arming.
-class ConePage : public QWidget
+class ConePage : public QWidget, public WiredPage
 {
     Q_OBJECT
 public:
     explicit ConePage(QWidget *parent = nullptr);
+
+    PageWiring wiring() override;
 
     void KonusVActExecute();
     void KonusPrymojVSActExecute();

@@ -62,6 +62,18 @@ PowerPage::PowerPage(QWidget *parent) : QWidget(parent)
                       {{"A^n", QString(), {{Edit21, "%1^{%2}"}}}}}});
 }
 
+PageWiring PowerPage::wiring()
+{
+    return {
+        .actions = {
+            {11, "StepenAct", "Stepen", SpeedButton3,
+             std::bind_front(&PowerPage::StepenActExecute, this)},
+        },
+        .inputs = {{Edit19, EntryVariant::Decimal}, {Edit20, EntryVariant::Decimal}},
+        .refreshed = {Edit19, Edit20, Edit21},
+    };
+}
+
 void PowerPage::CheckBox3Click()
 {
     applyArming(CheckBox3->isChecked(), {SpeedButton3}, {Label120, Label121}, {Edit19, Edit20});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/pagewiring.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -11,11 +13,13 @@ namespace numerilo {
 
 // A number A raised to a real power n; the value alone goes into the result
 // box, whose row appears with the first run. Armed by CheckBox3.
-class PowerPage : public QWidget
+class PowerPage : public QWidget, public WiredPage
 {
     Q_OBJECT
 public:
     explicit PowerPage(QWidget *parent = nullptr);
+
+    PageWiring wiring() override;
 
     void CheckBox3Click();
     void StepenActExecute();

@@ -76,6 +76,22 @@ QuadraticEquationPage::QuadraticEquationPage(QWidget *parent) : QWidget(parent)
                         {{Label20, "x_1"}, {Label21, "x_2"}}}}}});
 }
 
+PageWiring QuadraticEquationPage::wiring()
+{
+    return {
+        .actions = {
+            {21, "UravnenAct", "Uravneniye", SpeedButton2,
+             std::bind_front(&QuadraticEquationPage::UravnenActExecute, this)},
+        },
+        .inputs = {
+            {Edit1, EntryVariant::Decimal},
+            {Edit2, EntryVariant::Decimal},
+            {Edit3, EntryVariant::Decimal},
+        },
+        .refreshed = {Edit1, Edit2, Edit3},
+    };
+}
+
 void QuadraticEquationPage::CheckBox2Click()
 {
     applyArming(CheckBox2->isChecked(), {SpeedButton2}, {Label123, Label124, Label125},

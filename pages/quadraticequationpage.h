@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/pagewiring.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -12,11 +14,13 @@ namespace numerilo {
 // The quadratic equation a x^2 + b x + c = 0: the discriminant and, when it is
 // not negative, the two real roots, each as an expression text beside the
 // picture of its formula. Armed by CheckBox2.
-class QuadraticEquationPage : public QWidget
+class QuadraticEquationPage : public QWidget, public WiredPage
 {
     Q_OBJECT
 public:
     explicit QuadraticEquationPage(QWidget *parent = nullptr);
+
+    PageWiring wiring() override;
 
     void CheckBox2Click();
     void UravnenActExecute();

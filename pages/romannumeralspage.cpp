@@ -44,6 +44,18 @@ RomanNumeralsPage::RomanNumeralsPage(QWidget *parent) : QWidget(parent)
                       {{QString(), QString(), {{Edit18, "%1"}}}}}});
 }
 
+PageWiring RomanNumeralsPage::wiring()
+{
+    return {
+        .actions = {
+            {10, "ArabVRimAct", "Arab", SpeedButton14,
+             std::bind_front(&RomanNumeralsPage::ArabVRimActExecute, this)},
+        },
+        .inputs = {{Edit17, EntryVariant::WholeNumber}},
+        .refreshed = {Edit17, Edit18},
+    };
+}
+
 void RomanNumeralsPage::ArabVRimActExecute()
 {
     if (Edit17->text().isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/pagewiring.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -9,11 +11,13 @@ class QPushButton;
 namespace numerilo {
 
 // A whole number in Arabic digits written as a Roman numeral.
-class RomanNumeralsPage : public QWidget
+class RomanNumeralsPage : public QWidget, public WiredPage
 {
     Q_OBJECT
 public:
     explicit RomanNumeralsPage(QWidget *parent = nullptr);
+
+    PageWiring wiring() override;
 
     void ArabVRimActExecute();
 

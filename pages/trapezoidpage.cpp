@@ -69,6 +69,22 @@ TrapezoidPage::TrapezoidPage(QWidget *parent) : QWidget(parent)
                         {{Label83, "S"}}}}}});
 }
 
+PageWiring TrapezoidPage::wiring()
+{
+    return {
+        .actions = {
+            {5, "TrapeciaAct", "Trapecia", SpeedButton8,
+             std::bind_front(&TrapezoidPage::TrapeciaActExecute, this)},
+        },
+        .inputs = {
+            {Edit7, EntryVariant::Decimal},
+            {Edit8, EntryVariant::Decimal},
+            {Edit9, EntryVariant::Decimal},
+        },
+        .refreshed = {Edit7, Edit8, Edit9},
+    };
+}
+
 void TrapezoidPage::CheckBox1Click()
 {
     // Every caption and letter, not the heading or the result.

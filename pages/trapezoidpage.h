@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/pagewiring.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -12,11 +14,13 @@ namespace numerilo {
 // The area of a trapezoid from its bases a, b and its height h, written as an
 // expression text, beside a general and a right trapezoid lettered with the
 // same quantities. Armed by CheckBox1.
-class TrapezoidPage : public QWidget
+class TrapezoidPage : public QWidget, public WiredPage
 {
     Q_OBJECT
 public:
     explicit TrapezoidPage(QWidget *parent = nullptr);
+
+    PageWiring wiring() override;
 
     void CheckBox1Click();
     void TrapeciaActExecute();

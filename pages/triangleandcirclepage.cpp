@@ -208,6 +208,36 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
            {"S = pr", R"(S = p \cdot %4)", {{Label130, "S"}}}}}});
 }
 
+PageWiring TriangleAndCirclePage::wiring()
+{
+    return {
+        .actions = {
+            {6, "Triug1Act", "TriugIKrug", SpeedButton9,
+             std::bind_front(&TriangleAndCirclePage::Triug1ActExecute, this)},
+            {7, "Triug3Act", "TriugIKrug", SpeedButton11,
+             std::bind_front(&TriangleAndCirclePage::Triug3ActExecute, this)},
+            {8, "Triug2Act", "TriugIKrug", SpeedButton10,
+             std::bind_front(&TriangleAndCirclePage::Triug2ActExecute, this)},
+            {12, "PoluperimetrAct", "TriugIKrug", SpeedButton12,
+             std::bind_front(&TriangleAndCirclePage::PoluperimetrActExecute, this)},
+            {13, "TriugVkruguAct", "TriugIKrug", SpeedButton15,
+             std::bind_front(&TriangleAndCirclePage::TriugVkruguActExecute, this)},
+            {14, "TriugVokrugKrugaAct", "TriugIKrug", SpeedButton16,
+             std::bind_front(&TriangleAndCirclePage::TriugVokrugKrugaActExecute, this)},
+        },
+        .inputs = {
+            {Edit10, EntryVariant::Decimal},
+            {Edit11, EntryVariant::Decimal},
+            {Edit12, EntryVariant::Decimal},
+            {Edit13, EntryVariant::Decimal},
+            {Edit14, EntryVariant::Decimal},
+            {Edit22, EntryVariant::Decimal},
+            {Edit23, EntryVariant::Decimal},
+        },
+        .refreshed = {Edit10, Edit11, Edit12, Edit13, Edit14, Edit22, Edit23},
+    };
+}
+
 // Each box sets exactly its own list, whatever the others' state: unticking
 // one disables a shared box even while another ticked box reads it.
 void TriangleAndCirclePage::CheckBox6Click()

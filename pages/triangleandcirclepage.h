@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/pagewiring.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -15,11 +17,13 @@ namespace numerilo {
 // perimeter, each armed by its own check box over shared side boxes; and,
 // beyond the bevel, its area from the sides with the radius of the
 // circumscribed or of the inscribed circle, always enabled.
-class TriangleAndCirclePage : public QWidget
+class TriangleAndCirclePage : public QWidget, public WiredPage
 {
     Q_OBJECT
 public:
     explicit TriangleAndCirclePage(QWidget *parent = nullptr);
+
+    PageWiring wiring() override;
 
     void CheckBox6Click();
     void CheckBox7Click();

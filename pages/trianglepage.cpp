@@ -113,6 +113,28 @@ TrianglePage::TrianglePage(QWidget *parent) : QWidget(parent)
           {{R"(h = \frac{a\sqrt{3}}{2})", R"(h = \frac{%1\sqrt{3}}{2})", {{Label69, "h"}}}}}});
 }
 
+PageWiring TrianglePage::wiring()
+{
+    return {
+        .actions = {
+            {1, "SpryamougAct", "Triugolnik", SpeedButton4,
+             std::bind_front(&TrianglePage::SpryamougActExecute, this)},
+            {2, "TeorPifagoraAct", "Triugolnik", SpeedButton5,
+             std::bind_front(&TrianglePage::TeorPifagoraActExecute, this)},
+            {3, "SravnostAct", "Triugolnik", SpeedButton6,
+             std::bind_front(&TrianglePage::SravnostActExecute, this)},
+            {4, "HravnostorAct", "Triugolnik", SpeedButton7,
+             std::bind_front(&TrianglePage::HravnostorActExecute, this)},
+        },
+        .inputs = {
+            {Edit4, EntryVariant::Decimal},
+            {Edit5, EntryVariant::Decimal},
+            {Edit6, EntryVariant::Decimal},
+        },
+        .refreshed = {Edit4, Edit5, Edit6},
+    };
+}
+
 void TrianglePage::CheckBox4Click()
 {
     applyArming(CheckBox4->isChecked(), {SpeedButton4, SpeedButton5}, {Label44, Label45},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/pagewiring.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -14,11 +16,13 @@ namespace numerilo {
 // triangle's area and hypotenuse from the legs a and b (CheckBox4), and the
 // equilateral triangle's area and height from the side a (CheckBox5). Each
 // result is written as an expression text into its label.
-class TrianglePage : public QWidget
+class TrianglePage : public QWidget, public WiredPage
 {
     Q_OBJECT
 public:
     explicit TrianglePage(QWidget *parent = nullptr);
+
+    PageWiring wiring() override;
 
     void CheckBox4Click();
     void CheckBox5Click();

@@ -59,6 +59,18 @@ TrigonometryPage::TrigonometryPage(QWidget *parent) : QWidget(parent)
                       {{QString(), QString(), {{Edit16, R"(%1\,%2^\circ)"}}}}}});
 }
 
+PageWiring TrigonometryPage::wiring()
+{
+    return {
+        .actions = {
+            {9, "SinCosTgCtgAct", "SCTCt", SpeedButton13,
+             std::bind_front(&TrigonometryPage::SinCosTgCtgActExecute, this)},
+        },
+        .inputs = {{Edit15, EntryVariant::Decimal}},
+        .refreshed = {Edit15, Edit16},
+    };
+}
+
 void TrigonometryPage::SinCosTgCtgActExecute()
 {
     const int chosen = RadioGroup1->itemIndex();

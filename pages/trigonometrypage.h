@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/pagewiring.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -12,11 +14,13 @@ class RadioGroup;
 
 // Sine, cosine, tangent or cotangent of a whole number of degrees, shown with
 // four decimals after a full stop whatever the locale.
-class TrigonometryPage : public QWidget
+class TrigonometryPage : public QWidget, public WiredPage
 {
     Q_OBJECT
 public:
     explicit TrigonometryPage(QWidget *parent = nullptr);
+
+    PageWiring wiring() override;
 
     void SinCosTgCtgActExecute();
 

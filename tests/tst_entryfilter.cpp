@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSet>
 #include <QTestEventList>
 
 using numerilo::NumericEntryFilter;
@@ -177,9 +178,13 @@ void EntryFilterTest::attachesOneNamedFilterToEachFilteredBox()
     QCOMPARE(whole->variant(), numerilo::EntryVariant::WholeNumber);
     auto *result = m_window.form->findChild<QLineEdit *>(QStringLiteral("Edit16"));
     QVERIFY(result->findChildren<NumericEntryFilter *>().isEmpty());
-    const qsizetype attached = m_window.form->findChildren<NumericEntryFilter *>().size();
-    numerilo::installEntryFilters(m_window.form.get());
-    QCOMPARE(m_window.form->findChildren<NumericEntryFilter *>().size(), attached);
+    // One filter a box: the 30 decimal boxes and the whole-number box.
+    const QList<NumericEntryFilter *> filters = m_window.form->findChildren<NumericEntryFilter *>();
+    QSet<QObject *> filtered;
+    for (NumericEntryFilter *filter : filters)
+        filtered.insert(filter->parent());
+    QCOMPARE(filters.size(), 31);
+    QCOMPARE(filtered.size(), filters.size());
 }
 
 NUMERILO_GUI_TEST_MAIN(EntryFilterTest)

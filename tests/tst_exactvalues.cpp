@@ -354,7 +354,7 @@ void ExactValuesTest::nestedRunsKeepTheirOwnForms()
     // the equation's handler has written anything.
     QStringList discriminantDuringThePower;
     QTimer::singleShot(0, m_window.form.get(), [this, &discriminantDuringThePower] {
-        m_window.form->StepenAct->trigger();
+        m_window.control<QAction>(QStringLiteral("StepenAct"))->trigger();
         discriminantDuringThePower << m_window.text("Label5");
     });
     m_window.click("SpeedButton2");

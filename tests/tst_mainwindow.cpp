@@ -1,6 +1,8 @@
 #include "guitest.h"
 
 #include "about/aboutunit.h"
+#include "widgets/entryfilter.h"
+#include "widgets/pagewiring.h"
 
 #include <QAction>
 #include <QLabel>
@@ -8,10 +10,25 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QSet>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+namespace {
+// The texts of a page's boxes and labels.
+QStringList textsOn(const QWidget *page)
+{
+    QStringList texts;
+    for (const QLineEdit *box : page->findChildren<QLineEdit *>())
+        texts << box->text();
+    for (const QLabel *label : page->findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
+}
+} // namespace
 
 class MainWindowTest : public QObject
 {
@@ -38,6 +55,8 @@ private slots:
     void holdsAll21Actions_data();
     void holdsAll21Actions();
     void refreshEmptiesEveryEditBoxAndNothingElse();
+    void pagesDeclarationsDriveTheWindow_data();
+    void pagesDeclarationsDriveTheWindow();
     void exitClosesTheWindow();
     void aboutShowsTheAboutWindowModallyOverTheMainWindow();
 
@@ -210,6 +229,7 @@ void MainWindowTest::holdsAll21Actions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("position"); // in ActionList1
 
     const char *rows[][3] = {
         {"SpryamougAct", "Triugolnik", "SpryamougAct"},
@@ -234,8 +254,9 @@ void MainWindowTest::holdsAll21Actions_data()
         {"KonusSrezSAct", "Konus", "S"},
         {"UravnenAct", "Uravneniye", "UravnenAct"},
     };
+    int position = 0;
     for (const auto &row : rows)
-        QTest::newRow(row[0]) << row[0] << row[1] << row[2];
+        QTest::newRow(row[0]) << row[0] << row[1] << row[2] << position++;
 }
 
 void MainWindowTest::holdsAll21Actions()
@@ -243,8 +264,10 @@ void MainWindowTest::holdsAll21Actions()
     QFETCH(QString, name);
     QFETCH(QString, category);
     QFETCH(QString, caption);
+    QFETCH(int, position);
     REQUIRE_CHILD(list, QObject, m_window.form, "ActionList1");
     QCOMPARE(list->findChildren<QAction *>().size(), 21);
+    QCOMPARE(list->children().indexOf(list->findChild<QAction *>(name)), position);
     auto *action = list->findChild<QAction *>(name);
     QVERIFY2(action, qPrintable(name));
     QCOMPARE(action->property("category").toString(), category);
@@ -271,11 +294,20 @@ void MainWindowTest::refreshEmptiesEveryEditBoxAndNothingElse()
     label->setText(QStringLiteral("D=1"));
     m_window.form->ProgressBar1->setValue(300);
     const QString title = m_window.form->Panel1->text();
+    QStringList emptied;
+    for (QLineEdit *box : boxes)
+        connect(box, &QLineEdit::textChanged, this,
+                [&emptied, box] { emptied << box->objectName(); });
 
     m_window.form->N3->trigger();
 
     for (QLineEdit *box : boxes)
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+    // In the order of the boxes' numbers, whichever page holds them.
+    QStringList byNumber;
+    for (QLineEdit *box : boxes)
+        byNumber << box->objectName();
+    QCOMPARE(emptied, byNumber);
     REQUIRE_CHILD(unarmed, QLineEdit, m_window.form, "Edit1");
     QVERIFY(!unarmed->isEnabled());
     QCOMPARE(stray->text(), QStringLiteral("kept"));
@@ -283,6 +315,76 @@ void MainWindowTest::refreshEmptiesEveryEditBoxAndNothingElse()
     QCOMPARE(m_window.form->ProgressBar1->value(), 300);
     QCOMPARE(m_window.form->Panel1->text(), title);
     QCOMPARE(m_window.form->PageControl1->currentWidget(), m_window.form->TabSheet3);
+}
+
+void MainWindowTest::pagesDeclarationsDriveTheWindow_data()
+{
+    QTest::addColumn<QString>("page");
+    // Every page of the window that declares its wiring.
+    const numerilo::TForm1 form;
+    for (const QTabWidget *control : form.findChildren<QTabWidget *>()) {
+        for (int i = 0; i < control->count(); ++i) {
+            if (dynamic_cast<numerilo::WiredPage *>(control->widget(i)))
+                QTest::newRow(qPrintable(control->widget(i)->objectName()))
+                    << control->widget(i)->objectName();
+        }
+    }
+}
+
+void MainWindowTest::pagesDeclarationsDriveTheWindow()
+{
+    QFETCH(QString, page);
+    QWidget *sheet = m_window.showPage(page);
+    const numerilo::PageWiring wiring = dynamic_cast<numerilo::WiredPage &>(*sheet).wiring();
+    REQUIRE_CHILD(list, QObject, m_window.form, "ActionList1");
+
+    // Each action is in the list as declared, and a click on its button runs
+    // it once: its handler, finding the boxes empty, reports that or writes so.
+    QVERIFY(!wiring.actions.isEmpty());
+    for (const numerilo::PageAction &declared : wiring.actions) {
+        const QString name = QString::fromLatin1(declared.name);
+        auto *action = list->findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY2(action, declared.name);
+        QCOMPARE(action->text(),
+                 QString::fromLatin1(declared.caption ? declared.caption : declared.name));
+        QCOMPARE(action->property("category").toString(), QString::fromLatin1(declared.category));
+        QCOMPARE(declared.button->window(), m_window.form.get());
+        QSignalSpy triggered(action, &QAction::triggered);
+        const qsizetype reports = m_window.recorder->messages.size();
+        const QStringList texts = textsOn(sheet);
+        declared.button->setEnabled(true); // armed or not
+        QTest::mouseClick(declared.button, Qt::LeftButton);
+        QCOMPARE(triggered.size(), 1);
+        QVERIFY2(m_window.recorder->messages.size() == reports + 1 || textsOn(sheet) != texts,
+                 declared.name);
+    }
+
+    // Each input box has one filter of its declared variant; no other box has one.
+    const QList<QLineEdit *> boxes = sheet->findChildren<QLineEdit *>();
+    QSet<QLineEdit *> inputs;
+    for (const numerilo::InputBox &input : wiring.inputs) {
+        inputs.insert(input.box);
+        const auto filters = input.box->findChildren<numerilo::NumericEntryFilter *>();
+        QCOMPARE(filters.size(), 1);
+        QCOMPARE(filters.front()->variant(), input.variant);
+    }
+    for (QLineEdit *box : boxes) {
+        if (!inputs.contains(box))
+            QVERIFY2(box->findChildren<numerilo::NumericEntryFilter *>().isEmpty(),
+                     qPrintable(box->objectName()));
+    }
+
+    // "Обновить" empties every box the page declares, and those are all its
+    // boxes; a box it does not declare keeps its text.
+    QCOMPARE(QSet(wiring.refreshed.begin(), wiring.refreshed.end()),
+             QSet(boxes.begin(), boxes.end()));
+    auto *stray = new QLineEdit(sheet);
+    for (QLineEdit *box : sheet->findChildren<QLineEdit *>())
+        box->setText(QStringLiteral("7"));
+    m_window.form->N3->trigger();
+    for (QLineEdit *box : wiring.refreshed)
+        QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+    QCOMPARE(stray->text(), QStringLiteral("7"));
 }
 
 void MainWindowTest::exitClosesTheWindow()

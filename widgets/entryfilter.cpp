@@ -5,54 +5,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include <array>
 #include <optional>
 
 namespace numerilo {
 
 namespace {
 
-struct FilteredBox
-{
-    const char *name;
-    EntryVariant variant;
-};
-
 constexpr int kDecimalPlaces = 1;
-
-constexpr std::array kFilteredBoxes = {
-    FilteredBox {"Edit1", EntryVariant::Decimal},
-    FilteredBox {"Edit2", EntryVariant::Decimal},
-    FilteredBox {"Edit3", EntryVariant::Decimal},
-    FilteredBox {"Edit19", EntryVariant::Decimal},
-    FilteredBox {"Edit20", EntryVariant::Decimal},
-    FilteredBox {"Edit15", EntryVariant::Decimal},
-    FilteredBox {"Edit17", EntryVariant::WholeNumber},
-    FilteredBox {"Edit4", EntryVariant::Decimal},
-    FilteredBox {"Edit5", EntryVariant::Decimal},
-    FilteredBox {"Edit6", EntryVariant::Decimal},
-    FilteredBox {"Edit7", EntryVariant::Decimal},
-    FilteredBox {"Edit8", EntryVariant::Decimal},
-    FilteredBox {"Edit9", EntryVariant::Decimal},
-    FilteredBox {"Edit10", EntryVariant::Decimal},
-    FilteredBox {"Edit11", EntryVariant::Decimal},
-    FilteredBox {"Edit12", EntryVariant::Decimal},
-    FilteredBox {"Edit13", EntryVariant::Decimal},
-    FilteredBox {"Edit14", EntryVariant::Decimal},
-    FilteredBox {"Edit22", EntryVariant::Decimal},
-    FilteredBox {"Edit23", EntryVariant::Decimal},
-    FilteredBox {"Edit24", EntryVariant::Decimal},
-    FilteredBox {"Edit25", EntryVariant::Decimal},
-    FilteredBox {"Edit26", EntryVariant::Decimal},
-    FilteredBox {"Edit27", EntryVariant::Decimal},
-    FilteredBox {"Edit28", EntryVariant::Decimal},
-    FilteredBox {"Edit29", EntryVariant::Decimal},
-    FilteredBox {"Edit30", EntryVariant::Decimal},
-    FilteredBox {"Edit31", EntryVariant::Decimal},
-    FilteredBox {"Edit32", EntryVariant::Decimal},
-    FilteredBox {"Edit33", EntryVariant::Decimal},
-    FilteredBox {"Edit34", EntryVariant::Decimal},
-};
 
 // What becomes of one typed character, judged on the box's text before it is
 // inserted: the character to insert (possibly replaced), or nothing.
@@ -130,14 +89,9 @@ bool NumericEntryFilter::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void installEntryFilters(QWidget *form)
+void installEntryFilter(QLineEdit *box, EntryVariant variant)
 {
-    for (const FilteredBox &entry : kFilteredBoxes) {
-        auto *box = form->findChild<QLineEdit *>(QString::fromLatin1(entry.name));
-        // A box has one filter, however often this runs as pages are added.
-        if (box && !box->findChild<NumericEntryFilter *>(QString(), Qt::FindDirectChildrenOnly))
-            new NumericEntryFilter(box, entry.variant, kDecimalPlaces);
-    }
+    new NumericEntryFilter(box, variant, kDecimalPlaces);
 }
 
 } // namespace numerilo

@@ -3,7 +3,6 @@
 #include <QObject>
 
 class QLineEdit;
-class QWidget;
 
 namespace numerilo {
 
@@ -33,8 +32,8 @@ private:
     int m_decimalPlaces;
 };
 
-// Attaches its filter to every filtered input box below `form` that exists
-// and has none yet.
-void installEntryFilters(QWidget *form);
+// Attaches to `box` the filter of `variant`, with the decimal-place limit
+// that every box has.
+void installEntryFilter(QLineEdit *box, EntryVariant variant);
 
 } // namespace numerilo

@@ -33,7 +33,9 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-#include <functional>
+#include <algorithm>
+#include <type_traits>
+#include <utility>
 
 namespace numerilo {
 
@@ -47,7 +49,6 @@ constexpr QRect kStatusBar1Geometry(0, 416, 688, 18);
 constexpr QRect kProgressBar1LayoutGeometry(0, 418, 113, 15);
 constexpr int kStatusPanelWidth = 100;
 constexpr QRect kExactLabelGeometry(kStatusPanelWidth + 4, 0, 580, 18);
-constexpr int kEditBoxCount = 34;
 
 // Places a page control's pages as the layout tables expect: 4 pixels in from
 // the sides and the bottom, 24 below the top (under the tabs), so that a page
@@ -63,6 +64,14 @@ public:
         return QProxyStyle::subElementRect(element, option, widget);
     }
 };
+
+// Designer names in the order of their numbers: Edit2 before Edit10.
+bool comesFirstByName(const QObject *a, const QObject *b)
+{
+    const QString &first = a->objectName();
+    const QString &second = b->objectName();
+    return first.size() != second.size() ? first.size() < second.size() : first < second;
+}
 
 } // namespace
 
@@ -80,7 +89,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     createFrame();
     createPages();
     createActions();
-    installEntryFilters(this);
     // The client area has a fixed size; the window is that plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
@@ -159,15 +167,22 @@ void TForm1::createFrame()
 TForm1::~TForm1() = default;
 
 template<class Page>
-Page *TForm1::addPage(QTabWidget *control, const char *name, const char *caption,
-                      void (TForm1::*shownHandler)())
+Page *TForm1::addPage(QTabWidget *control, const char *name, const char *caption, const char *title)
 {
     // Made inside the window, so that its labels fit their captions in the
     // window's font.
     auto *page = new Page(control);
     page->setObjectName(QString::fromLatin1(name));
     control->addTab(page, QString::fromUtf8(caption));
-    m_shownHandlers.insert(page, shownHandler);
+    m_sectionTitles.insert(page, QString::fromUtf8(title));
+    if constexpr (std::is_base_of_v<WiredPage, Page>) {
+        PageWiring wiring = page->wiring();
+        for (PageAction &action : wiring.actions)
+            m_declaredActions.append({page, std::move(action)});
+        for (const InputBox &input : wiring.inputs)
+            installEntryFilter(input.box, input.variant);
+        m_refreshedBoxes += wiring.refreshed;
+    }
     return page;
 }
 
@@ -175,28 +190,31 @@ void TForm1::createPages()
 {
     // In the tab order of each page control.
     TabSheet1 = quadraticEquationPage = addPage<QuadraticEquationPage>(
-        PageControl1, "TabSheet1", "Квадратное уравнение", &TForm1::TabSheet1Show);
+        PageControl1, "TabSheet1", "Квадратное уравнение", "Квадратное уравнение");
     TabSheet2 = powerPage = addPage<PowerPage>(PageControl1, "TabSheet2", "Возведение в степень",
-                                               &TForm1::TabSheet2Show);
-    TabSheet3 = addPage<QWidget>(PageControl1, "TabSheet3", "Планиметрия", &TForm1::TabSheet3Show);
+                                               "Возведение числа в степень");
+    TabSheet3
+        = addPage<QWidget>(PageControl1, "TabSheet3", "Планиметрия", "Планиметрия/Треугольник");
     TabSheet8 = romanNumeralsPage = addPage<RomanNumeralsPage>(
-        PageControl1, "TabSheet8", "Преобразование", &TForm1::TabSheet8Show);
+        PageControl1, "TabSheet8", "Преобразование", "Преобразование арабских цифр в римские");
 
     PageControl2 = new QTabWidget(TabSheet3);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     PageControl2->setGeometry(kPageControl2Geometry);
-    TabSheet4 = trianglePage
-        = addPage<TrianglePage>(PageControl2, "TabSheet4", "Треугольник", &TForm1::TabSheet4Show);
+    TabSheet4 = trianglePage = addPage<TrianglePage>(PageControl2, "TabSheet4", "Треугольник",
+                                                     "Планиметрия/Треугольник");
     TabSheet5 = trapezoidPage
-        = addPage<TrapezoidPage>(PageControl2, "TabSheet5", "Трапеция", &TForm1::TabSheet5Show);
+        = addPage<TrapezoidPage>(PageControl2, "TabSheet5", "Трапеция", "Планиметрия/Трапеция");
     TabSheet6 = triangleAndCirclePage = addPage<TriangleAndCirclePage>(
-        PageControl2, "TabSheet6", "Треугольник и круг", &TForm1::TabSheet6Show);
+        PageControl2, "TabSheet6", "Треугольник и круг", "Планиметрия/Треугольник и круг");
     TabSheet9 = circleAndRingPage = addPage<CircleAndRingPage>(
-        PageControl2, "TabSheet9", "Круг и кольцо", &TForm1::TabSheet9Show);
+        PageControl2, "TabSheet9", "Круг и кольцо", "Планиметрия/Круг и кольцо");
     TabSheet10 = conePage
-        = addPage<ConePage>(PageControl2, "TabSheet10", "Конус", &TForm1::TabSheet10Show);
+        = addPage<ConePage>(PageControl2, "TabSheet10", "Конус", "Планиметрия/Конус");
     TabSheet7 = trigonometryPage = addPage<TrigonometryPage>(
-        PageControl2, "TabSheet7", "Cos, Sin,...", &TForm1::TabSheet7Show);
+        PageControl2, "TabSheet7", "Cos, Sin,...", "Планиметрия/Вычисление cos, sin, tg, ctg");
+
+    std::ranges::sort(m_refreshedBoxes, comesFirstByName);
 
     PageControl1->setCurrentWidget(TabSheet3);
     PageControl2->setCurrentWidget(TabSheet6);
@@ -215,88 +233,20 @@ void TForm1::createPages()
 
 void TForm1::createActions()
 {
-    struct ActionRow
-    {
-        QAction *TForm1::*member;
-        const char *name;
-        const char *category;
-        const char *caption;
-        QAbstractButton *button; // the page's button that triggers it
-        std::function<void()> handler;
-    };
-    const ActionRow rows[] = {
-        {&TForm1::SpryamougAct, "SpryamougAct", "Triugolnik", "SpryamougAct",
-         trianglePage->SpeedButton4,
-         std::bind_front(&TrianglePage::SpryamougActExecute, trianglePage)},
-        {&TForm1::TeorPifagoraAct, "TeorPifagoraAct", "Triugolnik", "TeorPifagoraAct",
-         trianglePage->SpeedButton5,
-         std::bind_front(&TrianglePage::TeorPifagoraActExecute, trianglePage)},
-        {&TForm1::SravnostAct, "SravnostAct", "Triugolnik", "SravnostAct",
-         trianglePage->SpeedButton6,
-         std::bind_front(&TrianglePage::SravnostActExecute, trianglePage)},
-        {&TForm1::HravnostorAct, "HravnostorAct", "Triugolnik", "HravnostorAct",
-         trianglePage->SpeedButton7,
-         std::bind_front(&TrianglePage::HravnostorActExecute, trianglePage)},
-        {&TForm1::TrapeciaAct, "TrapeciaAct", "Trapecia", "TrapeciaAct",
-         trapezoidPage->SpeedButton8,
-         std::bind_front(&TrapezoidPage::TrapeciaActExecute, trapezoidPage)},
-        {&TForm1::Triug1Act, "Triug1Act", "TriugIKrug", "Triug1Act",
-         triangleAndCirclePage->SpeedButton9,
-         std::bind_front(&TriangleAndCirclePage::Triug1ActExecute, triangleAndCirclePage)},
-        {&TForm1::Triug3Act, "Triug3Act", "TriugIKrug", "Triug3Act",
-         triangleAndCirclePage->SpeedButton11,
-         std::bind_front(&TriangleAndCirclePage::Triug3ActExecute, triangleAndCirclePage)},
-        {&TForm1::Triug2Act, "Triug2Act", "TriugIKrug", "Triug2Act",
-         triangleAndCirclePage->SpeedButton10,
-         std::bind_front(&TriangleAndCirclePage::Triug2ActExecute, triangleAndCirclePage)},
-        {&TForm1::SinCosTgCtgAct, "SinCosTgCtgAct", "SCTCt", "SinCosTgCtgAct",
-         trigonometryPage->SpeedButton13,
-         std::bind_front(&TrigonometryPage::SinCosTgCtgActExecute, trigonometryPage)},
-        {&TForm1::ArabVRimAct, "ArabVRimAct", "Arab", "ArabVRimAct",
-         romanNumeralsPage->SpeedButton14,
-         std::bind_front(&RomanNumeralsPage::ArabVRimActExecute, romanNumeralsPage)},
-        {&TForm1::StepenAct, "StepenAct", "Stepen", "StepenAct", powerPage->SpeedButton3,
-         std::bind_front(&PowerPage::StepenActExecute, powerPage)},
-        {&TForm1::PoluperimetrAct, "PoluperimetrAct", "TriugIKrug", "PoluperimetrAct",
-         triangleAndCirclePage->SpeedButton12,
-         std::bind_front(&TriangleAndCirclePage::PoluperimetrActExecute, triangleAndCirclePage)},
-        {&TForm1::TriugVkruguAct, "TriugVkruguAct", "TriugIKrug", "TriugVkruguAct",
-         triangleAndCirclePage->SpeedButton15,
-         std::bind_front(&TriangleAndCirclePage::TriugVkruguActExecute, triangleAndCirclePage)},
-        {&TForm1::TriugVokrugKrugaAct, "TriugVokrugKrugaAct", "TriugIKrug", "TriugVokrugKrugaAct",
-         triangleAndCirclePage->SpeedButton16,
-         std::bind_front(&TriangleAndCirclePage::TriugVokrugKrugaActExecute,
-                         triangleAndCirclePage)},
-        {&TForm1::CrugSAct, "CrugSAct", "Crug", "CrugSAct", circleAndRingPage->SpeedButton17,
-         std::bind_front(&CircleAndRingPage::CrugSActExecute, circleAndRingPage)},
-        {&TForm1::KoltsoSAct, "KoltsoSAct", "Crug", "KoltsoSAct", circleAndRingPage->SpeedButton18,
-         std::bind_front(&CircleAndRingPage::KoltsoSActExecute, circleAndRingPage)},
-        {&TForm1::KonusVAct, "KonusVAct", "Konus", "KonusVAct", conePage->SpeedButton19,
-         std::bind_front(&ConePage::KonusVActExecute, conePage)},
-        {&TForm1::KonusPrymojVSAct, "KonusPrymojVSAct", "Konus", "KonusPrymojVSAct",
-         conePage->SpeedButton20, std::bind_front(&ConePage::KonusPrymojVSActExecute, conePage)},
-        {&TForm1::KonusSrezVAct, "KonusSrezVAct", "Konus", "V", conePage->SpeedButton21,
-         std::bind_front(&ConePage::KonusSrezVActExecute, conePage)},
-        {&TForm1::KonusSrezSAct, "KonusSrezSAct", "Konus", "S", conePage->SpeedButton22,
-         std::bind_front(&ConePage::KonusSrezSActExecute, conePage)},
-        {&TForm1::UravnenAct, "UravnenAct", "Uravneniye", "UravnenAct",
-         quadraticEquationPage->SpeedButton2,
-         std::bind_front(&QuadraticEquationPage::UravnenActExecute, quadraticEquationPage)},
-    };
+    // In the order the declarations give, whatever order the pages came in.
+    std::ranges::stable_sort(m_declaredActions, {},
+                             [](const auto &declared) { return declared.second.order; });
     ActionList1 = new QObject(this);
     ActionList1->setObjectName(QStringLiteral("ActionList1"));
-    for (const ActionRow &row : rows) {
-        auto *action = new QAction(QString::fromLatin1(row.caption), ActionList1);
-        action->setObjectName(QString::fromLatin1(row.name));
-        action->setProperty("category", QString::fromLatin1(row.category));
-        this->*row.member = action;
-        if (row.button) {
-            bindButton(row.button, action);
-            m_actionPages.insert(action, row.button->parentWidget());
-            m_actionButtons.insert(action, row.button);
-        }
-        if (row.handler)
-            m_runner->bind(action, row.handler);
+    for (auto &[page, declared] : std::exchange(m_declaredActions, {})) {
+        const char *caption = declared.caption ? declared.caption : declared.name;
+        auto *action = new QAction(QString::fromLatin1(caption), ActionList1);
+        action->setObjectName(QString::fromLatin1(declared.name));
+        action->setProperty("category", QString::fromLatin1(declared.category));
+        bindButton(declared.button, action);
+        m_actionPages.insert(action, page);
+        m_actionButtons.insert(action, declared.button);
+        m_runner->bind(action, std::move(declared.handler));
     }
 }
 
@@ -313,27 +263,9 @@ void TForm1::FormCreate()
 
 void TForm1::setSectionTitle(const QString &title) { Panel1->setText(title); }
 
-void TForm1::TabSheet1Show() { setSectionTitle(QStringLiteral("Квадратное уравнение")); }
-void TForm1::TabSheet2Show() { setSectionTitle(QStringLiteral("Возведение числа в степень")); }
-void TForm1::TabSheet3Show() { setSectionTitle(QStringLiteral("Планиметрия/Треугольник")); }
-void TForm1::TabSheet4Show() { setSectionTitle(QStringLiteral("Планиметрия/Треугольник")); }
-void TForm1::TabSheet5Show() { setSectionTitle(QStringLiteral("Планиметрия/Трапеция")); }
-void TForm1::TabSheet6Show() { setSectionTitle(QStringLiteral("Планиметрия/Треугольник и круг")); }
-void TForm1::TabSheet7Show()
-{
-    setSectionTitle(QStringLiteral("Планиметрия/Вычисление cos, sin, tg, ctg"));
-}
-void TForm1::TabSheet8Show()
-{
-    setSectionTitle(QStringLiteral("Преобразование арабских цифр в римские"));
-}
-void TForm1::TabSheet9Show() { setSectionTitle(QStringLiteral("Планиметрия/Круг и кольцо")); }
-void TForm1::TabSheet10Show() { setSectionTitle(QStringLiteral("Планиметрия/Конус")); }
-
 void TForm1::pageCameIntoView(QWidget *page)
 {
-    if (const auto handler = m_shownHandlers.value(page))
-        (this->*handler)();
+    setSectionTitle(m_sectionTitles.value(page));
     if (auto *inner = page->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly))
         pageCameIntoView(inner->currentWidget());
     showExactLine();
@@ -372,10 +304,8 @@ void TForm1::N2Click() { AboutForm->showModallyOver(this); }
 
 void TForm1::N3Click()
 {
-    for (int i = 1; i <= kEditBoxCount; ++i) {
-        if (auto *box = findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i)))
-            box->clear();
-    }
+    for (QLineEdit *box : m_refreshedBoxes)
+        box->clear();
     m_exactLines.clear();
     showExactLine();
     m_solutionSteps->clear();

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "widgets/pagewiring.h"
+
 #include <QHash>
 #include <QMainWindow>
 
 #include <memory>
+#include <utility>
 
 class QAbstractButton;
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -32,8 +36,10 @@ class TrigonometryPage;
 
 // The main window: a section title, two levels of tabbed pages, a status bar
 // holding the busy indicator's bar, the menu, and the actions that the pages'
-// compute buttons run. The pages are the tab sheets; each action is bound
-// from one table to its page's button and handler, and runs as a calculation
+// compute buttons run. The pages are the tab sheets; each declares its
+// actions, input boxes and the boxes "Обновить" empties (PageWiring), and the
+// window builds them from that: an action, bound to its page's button and
+// handler, runs as a calculation
 // (CalculationRunner): busy indicator, then the handler (read, compute,
 // write); a CalcError from any step ends the run and goes to the error report.
 // Controls carry their designer names as objectName.
@@ -45,16 +51,6 @@ public:
     ~TForm1() override;
 
     void FormCreate();
-    void TabSheet1Show();
-    void TabSheet2Show();
-    void TabSheet3Show();
-    void TabSheet4Show();
-    void TabSheet5Show();
-    void TabSheet6Show();
-    void TabSheet7Show();
-    void TabSheet8Show();
-    void TabSheet9Show();
-    void TabSheet10Show();
     void N2Click();
     void N3Click();
     void N4Click();
@@ -74,11 +70,8 @@ public:
     QMenu *File1, *N1;
     QAction *N2, *N3, *N4, *N5;
 
+    // Holds the pages' compute actions, named as they declare them.
     QObject *ActionList1;
-    QAction *SpryamougAct, *TeorPifagoraAct, *SravnostAct, *HravnostorAct, *TrapeciaAct;
-    QAction *Triug1Act, *Triug3Act, *Triug2Act, *SinCosTgCtgAct, *ArabVRimAct, *StepenAct;
-    QAction *PoluperimetrAct, *TriugVkruguAct, *TriugVokrugKrugaAct, *CrugSAct, *KoltsoSAct;
-    QAction *KonusVAct, *KonusPrymojVSAct, *KonusSrezVAct, *KonusSrezSAct, *UravnenAct;
 
     // The pages that are tab sheets, with their controls and handlers.
     QuadraticEquationPage *quadraticEquationPage;
@@ -106,19 +99,26 @@ private:
     void createPages();
     void createMenu();
     void createActions();
+    // Puts a page on `control` under its tab caption; it sets `title` into
+    // the section title as it comes into view. A page that declares its
+    // wiring gets its filters, its boxes emptied by "Обновить", and its
+    // actions once all pages are in.
     template<class Page>
-    Page *addPage(QTabWidget *control, const char *name, const char *caption,
-                  void (TForm1::*shownHandler)());
+    Page *addPage(QTabWidget *control, const char *name, const char *caption, const char *title);
     void setSectionTitle(const QString &title);
-    // Runs the shown handler of a page that came into view, then that of the
-    // selected sub-page it holds, if any: the title names the page in front.
+    // Sets the title of a page that came into view, then that of the selected
+    // sub-page it holds, if any: the title names the page in front.
     void pageCameIntoView(QWidget *page);
     // The page in front, down to the innermost selected sub-page.
     QWidget *pageInView() const;
     void showExactLine();
     void showSolution();
 
-    QHash<QWidget *, void (TForm1::*)()> m_shownHandlers;
+    QHash<QWidget *, QString> m_sectionTitles;
+    // The pages' declared actions, with their pages, until createActions.
+    QList<std::pair<QWidget *, PageAction>> m_declaredActions;
+    // The boxes "Обновить" empties, in the order of their names' numbers.
+    QList<QLineEdit *> m_refreshedBoxes;
     QHash<QAction *, QWidget *> m_actionPages;
     QHash<QAction *, QAbstractButton *> m_actionButtons;
     std::unique_ptr<SolutionSteps> m_solutionSteps;

@@ -5,6 +5,7 @@
 #include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/palettecolours.h"
+#include "widgets/pause.h"
 #include "widgets/spokenresult.h"
 
 #include <QAccessible>
@@ -16,7 +17,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QThread>
 #include <QToolButton>
 
 #include <optional>
@@ -347,16 +347,16 @@ void TAboutForm::Label6Click()
         Label8->show();
         Label8->setText(QString::number(counter + 200));
         Label8->adjustSize();
-        QThread::msleep(1);
+        pauseFor(1);
         QCoreApplication::processEvents();
         if (!alive)
             return; // destroyed with the main window: nothing left to animate
     }
     // No events from here on: the three credits appear together.
     Label9->show();
-    QThread::msleep(500);
+    pauseFor(500);
     Label10->show();
-    QThread::msleep(500);
+    pauseFor(500);
     Label11->show();
     if (--m_animationDepth == 0 && m_closeRequested) {
         m_closeRequested = false;

@@ -188,19 +188,47 @@ def role_of(node):
         return None
 
 
+# Roles and children of each node read so far. A widget keeps its role, and
+# a window's widgets are all made when it is, so below the application the
+# tree keeps its shape: it is read once, and only what shows (and names and
+# texts) is asked again each time. Windows come and go, so the application's
+# own children are read afresh.
+ROLES = {}
+CHILDREN = {}
+
+
+def cached_role(node):
+    if node not in ROLES:
+        ROLES[node] = node.get_role()
+    return ROLES[node]
+
+
+def children_of(node, role):
+    if role != Atspi.Role.APPLICATION and node in CHILDREN:
+        return CHILDREN[node]
+    children = [node.get_child_at_index(i) for i in range(node.get_child_count())]
+    CHILDREN[node] = children
+    return children
+
+
 def walk(node, showing_only):
     """Every node under `node`, leaving out hidden subtrees if asked, and
     those that went away while being read (a closing window's)."""
+    return [found for found, _role in walk_with_roles(node, showing_only)]
+
+
+def walk_with_roles(node, showing_only):
+    """walk(), each node with its role."""
     found = []
     stack = [node]
     while stack:
         current = stack.pop()
         try:
-            current.get_role()
-            children = [current.get_child_at_index(i) for i in range(current.get_child_count())]
+            role = cached_role(current)
+            children = children_of(current, role)
         except GLib.Error:
             continue
-        found.append(current)
+        found.append((current, role))
         for child in children:
             try:
                 if child is None or (showing_only and not is_showing(child)):
@@ -219,8 +247,8 @@ def find(root, role, name=None, starts=None, showing_only=True):
     (or starts with `starts`)."""
     roles = role if isinstance(role, tuple) else (role,)
     matches = []
-    for node in walk(root, showing_only):
-        if node.get_role() not in roles:
+    for node, node_role in walk_with_roles(root, showing_only):
+        if node_role not in roles:
             continue
         text = name_of(node)
         if (name is None or text == name) and (starts is None or text.startswith(starts)):
@@ -302,8 +330,8 @@ class Program:
 
         self.app = wait_for(application, "the program on the accessibility bus")
         self.window = wait_for(
-            lambda: next((w for w in walk(self.app, True)
-                          if w.get_role() == Atspi.Role.FRAME and name_of(w) == "Numerilo"), None),
+            lambda: next((w for w, role in walk_with_roles(self.app, True)
+                          if role == Atspi.Role.FRAME and name_of(w) == "Numerilo"), None),
             "the main window")
 
     def find(self, role, name=None, **options):
@@ -330,8 +358,8 @@ class Program:
     def result(self, role_words, required=True):
         """A result label or box on show: readable as text, and named by its
         role alone or by its role and its result."""
-        found = [node for node in walk(self.window, True)
-                 if node.get_role() in (Atspi.Role.LABEL,) + TEXT_ROLES
+        found = [node for node, role in walk_with_roles(self.window, True)
+                 if role in (Atspi.Role.LABEL,) + TEXT_ROLES
                  and offers(node, "Text")
                  and (name_of(node) == role_words or name_of(node).startswith(role_words + ": "))]
         if not found and not required:
@@ -468,8 +496,8 @@ def every_page_speaks_its_results(program, heard):
 def buttons_say_what_they_compute(program):
     for page, tabs, *_ in PAGES:
         program.select_page(*tabs)
-        names = [name_of(node) for node in walk(program.window, True)
-                 if node.get_role() == Atspi.Role.PUSH_BUTTON]
+        names = [name_of(node) for node, role in walk_with_roles(program.window, True)
+                 if role == Atspi.Role.PUSH_BUTTON]
         check(len(names) == len(set(names)), "%s: buttons named alike: %s" % (page, names))
         for name in names:
             check(len(name) > 8 and not name.isascii(), "%s: a button named %r" % (page, name))
@@ -520,7 +548,8 @@ def failed_run_keeps_speech_and_display_alike(program, heard):
     texts = [name_of(node) for node in walk(alert, True)]
     check("'' is not a valid floating point value." in texts,
           "the error box reads %s" % texts)
-    buttons = [node for node in walk(alert, True) if node.get_role() == Atspi.Role.PUSH_BUTTON]
+    buttons = [node for node, role in walk_with_roles(alert, True)
+               if role == Atspi.Role.PUSH_BUTTON]
     check(len(buttons) == 1, "the error box has %d buttons" % len(buttons))
     do_action(buttons[0], "Press", "Нажать")
     wait_for(lambda: error_box() is None, "the error box to close")

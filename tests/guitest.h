@@ -3,7 +3,9 @@
 // Shared by the window tests: the real main window on the offscreen platform,
 // the Russian locale pinned, and every message box taken by a recorder.
 
+#include "guitestmain.h"
 #include "messagerecorder.h"
+#include "pausestandin.h"
 #include "window/mainunit.h"
 #include "window/startup.h"
 
@@ -103,8 +105,9 @@ inline void pinLocale(QLocale::Language language, QLocale::Territory territory)
 }
 
 // The real main window, opened afresh for each test function with every
-// message taken, and driven as a user would: pick a page, arm it, type,
-// click. Controls are found by their designer names.
+// message taken and every pause of the busy indicator taken without waiting,
+// and driven as a user would: pick a page, arm it, type, click. Controls are
+// found by their designer names.
 class WindowFixture
 {
 public:
@@ -113,6 +116,7 @@ public:
         static const bool applicationSetUp = (numerilo::setUpApplication(), true);
         Q_UNUSED(applicationSetUp);
         recorder = std::make_unique<MessageRecorder>();
+        pauses = std::make_unique<PauseStandIn>();
         form = std::make_unique<numerilo::TForm1>();
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
@@ -125,6 +129,7 @@ public:
         const bool noBoxShown = recorder->unexpectedBoxes.isEmpty();
         form.reset();
         recorder.reset();
+        pauses.reset();
         QVERIFY2(noBoxShown, "a message box was shown");
     }
 
@@ -188,5 +193,6 @@ public:
     QString text(const QString &name) const { return control(name)->property("text").toString(); }
 
     std::unique_ptr<MessageRecorder> recorder;
+    std::unique_ptr<PauseStandIn> pauses;
     std::unique_ptr<numerilo::TForm1> form;
 };

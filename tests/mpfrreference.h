@@ -170,9 +170,10 @@ public:
             problem = QStringLiteral("exact value beyond the double range");
         } else if (ulpDistance(result, nearest) > 1) {
             problem = QStringLiteral("%1 ulp").arg(ulpDistance(result, nearest));
-        } else {
-            if (result != nearest)
-                ++m_notNearest;
+        } else if (result != nearest) {
+            // The nearest double itself shows its own text: only another
+            // value needs formatting.
+            ++m_notNearest;
             const QString shown = formatResult(result, u',');
             const QString shownNearest = formatResult(nearest, u',');
             if (shown != shownNearest) {

@@ -1,16 +1,12 @@
 #!/usr/bin/env bash
-# usage: package_has_the_desktop_files.sh BUILD_DIR ICON_SIZE...
-# Builds the Debian package and checks that it holds the program, the desktop
-# entry, the AppStream record, every icon size, the copyright, the changelog
-# and both manual pages, and that it depends on the libraries the program
-# links and on the Qt Russian catalogue.
+# usage: package_has_the_desktop_files.sh PACKAGE_DIR ICON_SIZE...
+# Checks that the Debian package built into PACKAGE_DIR holds the program,
+# the desktop entry, the AppStream record, every icon size, the copyright,
+# the changelog and both manual pages, and that it depends on the libraries
+# the program links and on the Qt Russian catalogue.
 set -euo pipefail
-build=$1
+debs=("$1"/numerilo_*.deb)
 shift
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-debs=("$out"/numerilo_*.deb)
 deb=${debs[0]}
 app=org.numerilo.Numerilo
 

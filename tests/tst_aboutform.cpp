@@ -2,11 +2,12 @@
 #include "about/jpegpicture.h"
 #include "about/shellopen.h"
 #include "darkpalette.h"
+#include "guitestmain.h"
+#include "pausestandin.h"
 #include "widgets/messages.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFrame>
@@ -32,9 +33,11 @@ using namespace numerilo;
 
 namespace {
 
-// The counter runs 808 steps of at least 1 ms, the credits take two pauses
-// of 500 ms.
-constexpr qint64 kShortestAnimationMs = 808 + 1000;
+// The counter runs 808 steps, each a pause of 1 ms and a pass of events; the
+// credits take two pauses of 500 ms.
+constexpr int kCounterSteps = 808;
+// A request made during this step of the counter comes in its middle.
+constexpr int kMidCounter = 200;
 
 struct ShellCall
 {
@@ -271,6 +274,7 @@ private slots:
     void failedOpenIsReportedOnlyForMail();
 
     void yearCountsUpThenRevealsTheCredits();
+    void animationPausesPerStepThenBetweenTheCredits();
     void revealedLabelsStayAfterReopening();
     void closeDuringCounterWaitsForTheAnimation_data();
     void closeDuringCounterWaitsForTheAnimation();
@@ -299,6 +303,8 @@ private:
     std::unique_ptr<QWidget> m_owner;
     QPointer<TAboutForm> m_form;
     std::unique_ptr<DesktopStandIn> m_desktop;
+    // Every animation but the first test's runs without waiting.
+    std::unique_ptr<PauseStandIn> m_pauses;
 };
 
 void AboutFormTest::initTestCase()
@@ -310,6 +316,7 @@ void AboutFormTest::initTestCase()
 void AboutFormTest::init()
 {
     m_desktop = std::make_unique<DesktopStandIn>();
+    m_pauses = std::make_unique<PauseStandIn>();
     m_owner = std::make_unique<QWidget>();
     m_owner->setGeometry(100, 80, 688, 434);
     m_owner->show();
@@ -333,6 +340,7 @@ void AboutFormTest::cleanup()
     m_owner.reset(); // takes the About window with it
     QVERIFY(m_form.isNull());
     m_desktop.reset();
+    m_pauses.reset();
 }
 
 void AboutFormTest::windowHasItsCaptionSizeAndFrame()
@@ -644,14 +652,11 @@ void AboutFormTest::failedOpenIsReportedOnlyForMail()
 
 void AboutFormTest::yearCountsUpThenRevealsTheCredits()
 {
+    m_pauses.reset(); // real pauses
     m_form->show();
     AnimationWatcher watcher(*m_form);
-    QElapsedTimer clock;
-    clock.start();
     clickYear(*m_form);
-    const qint64 elapsed = clock.elapsed();
 
-    QVERIFY(elapsed >= kShortestAnimationMs);
     const QList<Sample> &samples = watcher.samples;
     QVERIFY(samples.size() > 10);
     int previous = 1199;
@@ -672,6 +677,38 @@ void AboutFormTest::yearCountsUpThenRevealsTheCredits()
                           m_form->Label11})
         QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
     QVERIFY(m_form->Label12->isHidden());
+}
+
+void AboutFormTest::animationPausesPerStepThenBetweenTheCredits()
+{
+    m_form->show();
+    // What shows after each pause of the counter, once events have passed.
+    QList<int> counterSeen;
+    for (int step = 1; step <= kCounterSteps; ++step)
+        m_pauses->during(step, [this, &counterSeen] { counterSeen << m_form->Label8->text().toInt(); });
+    // The credits come one per pause, with no events between them.
+    QStringList creditsInPause;
+    m_pauses->inPause = [this, &creditsInPause](int milliseconds) {
+        if (milliseconds != 500)
+            return;
+        QStringList shown;
+        for (QLabel *label : {m_form->Label9, m_form->Label10, m_form->Label11}) {
+            if (!label->isHidden())
+                shown << label->objectName();
+        }
+        creditsInPause << shown.join(u'+');
+    };
+    clickYear(*m_form);
+
+    QList<int> expectedLengths(kCounterSteps, 1);
+    expectedLengths << 500 << 500;
+    QCOMPARE(m_pauses->lengths, expectedLengths);
+    QList<int> expectedCounter;
+    for (int counter = 1200; counter <= 2007; ++counter)
+        expectedCounter << counter;
+    QCOMPARE(counterSeen, expectedCounter);
+    QCOMPARE(creditsInPause, (QStringList{"Label9", "Label9+Label10"}));
+    QVERIFY(!m_form->Label11->isHidden());
 }
 
 void AboutFormTest::revealedLabelsStayAfterReopening()
@@ -702,16 +739,17 @@ void AboutFormTest::closeDuringCounterWaitsForTheAnimation()
     QFETCH(bool, byButton);
     QFETCH(bool, modal);
     bool visibleAfterRequest = false;
+    qsizetype pausesWhenClosed = 0;
+    connect(m_form.data(), &QDialog::finished, this,
+            [&] { pausesWhenClosed = m_pauses->lengths.size(); });
     QTimer::singleShot(0, m_form, [&] { clickYear(*m_form); });
-    QTimer::singleShot(200, m_form, [&] {
+    m_pauses->during(kMidCounter, [&] {
         if (byButton)
             QTest::mouseClick(m_form->SpeedButton1, Qt::LeftButton);
         else
             m_form->close();
         visibleAfterRequest = m_form->isVisible();
     });
-    QElapsedTimer clock;
-    clock.start();
     if (modal) {
         showModallyUntilClosed();
     } else {
@@ -719,7 +757,7 @@ void AboutFormTest::closeDuringCounterWaitsForTheAnimation()
         QTRY_VERIFY_WITH_TIMEOUT(m_form->isHidden(), 10000);
     }
     QVERIFY(visibleAfterRequest);
-    QVERIFY(clock.elapsed() >= kShortestAnimationMs);
+    QCOMPARE(pausesWhenClosed, qsizetype(kCounterSteps + 2)); // after the whole animation
     QVERIFY(m_form->isHidden());
     QVERIFY(!m_form->Label11->isHidden());
 
@@ -734,18 +772,16 @@ void AboutFormTest::secondClickRunsAWholeAnimationInsideTheFirst()
     m_form->show();
     int counterAtSecondClick = 0;
     bool creditsShownAfterSecond = false;
-    QTimer::singleShot(300, m_form, [&] {
+    m_pauses->during(300, [&] {
         counterAtSecondClick = m_form->Label8->text().toInt();
         clickYear(*m_form);
         creditsShownAfterSecond = !m_form->Label11->isHidden();
         QCOMPARE(m_form->Label8->text(), QStringLiteral("2007"));
     });
     AnimationWatcher watcher(*m_form);
-    QElapsedTimer clock;
-    clock.start();
     clickYear(*m_form);
 
-    QVERIFY(clock.elapsed() >= 2 * kShortestAnimationMs);
+    QCOMPARE(m_pauses->lengths.size(), qsizetype(2 * (kCounterSteps + 2)));
     QVERIFY(counterAtSecondClick > 1200 && counterAtSecondClick < 2007);
     QVERIFY(creditsShownAfterSecond);
     // Up to the second click, 1200 to 2007 for the second animation, then on
@@ -778,9 +814,7 @@ void AboutFormTest::destroyingTheMainWindowEndsTheAnimation_data()
 void AboutFormTest::destroyingTheMainWindowEndsTheAnimation()
 {
     QFETCH(bool, modal);
-    QTimer::singleShot(200, this, [this] { m_owner.reset(); });
-    QElapsedTimer clock;
-    clock.start();
+    m_pauses->during(kMidCounter, [this] { m_owner.reset(); });
     if (modal) {
         QTimer::singleShot(0, m_form, [this] { clickYear(*m_form); });
         showModallyUntilClosed();
@@ -789,7 +823,8 @@ void AboutFormTest::destroyingTheMainWindowEndsTheAnimation()
         clickYear(*m_form);
     }
     QVERIFY(m_form.isNull());
-    QVERIFY(clock.elapsed() < kShortestAnimationMs);
+    // Not one step more, and no credits.
+    QCOMPARE(m_pauses->lengths, QList<int>(kMidCounter, 1));
 }
 
 void AboutFormTest::committedPictureIsABaselineColourJpeg()
@@ -938,7 +973,7 @@ void AboutFormTest::quitDuringTheAnimationEndsTheProgramAfterIt()
         }
     });
     bool windowsShownAfterQuit = false;
-    QTimer::singleShot(200, m_form, [&] {
+    m_pauses->during(kMidCounter, [&] {
         QCoreApplication::quit();
         windowsShownAfterQuit = m_owner->isVisible() && m_form->isVisible();
     });
@@ -957,11 +992,11 @@ void AboutFormTest::quittingDuringTheAnimationIsSafe()
 {
     QTimer::singleShot(0, m_form, [this] { clickYear(*m_form); });
     // What quitting does to the loops that run: each is told to end.
-    QTimer::singleShot(200, m_form, [] { QCoreApplication::exit(0); });
+    m_pauses->during(kMidCounter, [] { QCoreApplication::exit(0); });
     showModallyUntilClosed();
     QCOMPARE(m_form->Label8->text(), QStringLiteral("2007"));
     QVERIFY(!m_form->Label11->isHidden());
 }
 
-QTEST_MAIN(AboutFormTest)
+NUMERILO_GUI_TEST_MAIN(AboutFormTest)
 #include "tst_aboutform.moc"

@@ -2,6 +2,7 @@
 #include "core/calcerror.h"
 #include "core/extended.h"
 
+#include "errortexts.h"
 #include "literals.h"
 
 #include <QTest>
@@ -11,9 +12,9 @@
 using namespace numerilo;
 
 namespace {
-const QString kInvalid = QStringLiteral("Invalid floating point operation");
-const QString kDivision = QStringLiteral("Floating point division by zero");
-const QString kOverflow = QStringLiteral("Floating point overflow");
+using raised::kDivision;
+using raised::kInvalid;
+using raised::kOverflow;
 
 
 // Operands arrive at run time, as the inputs of a calculation do, so the

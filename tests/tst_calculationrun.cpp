@@ -1,4 +1,7 @@
+#include "errortexts.h"
+#include "guitestmain.h"
 #include "messagerecorder.h"
+#include "pausestandin.h"
 
 #include "core/calcerror.h"
 #include "core/extended.h"
@@ -10,7 +13,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -93,6 +95,7 @@ private slots:
     void cleanup();
 
     void busyIndicatorFillsTheBarInFiveSteps();
+    void busyIndicatorPausesAMillisecondBeforeEachPassOfEvents();
     void runWritesAnExpressionTextWithTheInputsAsTyped();
     void failureShowsTheErrorReportAndKeepsEarlierTexts_data();
     void failureShowsTheErrorReportAndKeepsEarlierTexts();
@@ -110,11 +113,14 @@ private slots:
 private:
     std::unique_ptr<MessageRecorder> m_recorder;
     std::unique_ptr<RunWindow> m_window;
+    // Every test but the first runs without waiting.
+    std::unique_ptr<PauseStandIn> m_pauses;
 };
 
 void CalculationRunTest::init()
 {
     m_recorder = std::make_unique<MessageRecorder>();
+    m_pauses = std::make_unique<PauseStandIn>();
     m_window = std::make_unique<RunWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -125,12 +131,14 @@ void CalculationRunTest::cleanup()
     const bool noBoxShown = m_recorder->unexpectedBoxes.isEmpty();
     m_window.reset();
     m_recorder.reset();
+    m_pauses.reset();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QVERIFY2(noBoxShown, "a message box was shown");
 }
 
 void CalculationRunTest::busyIndicatorFillsTheBarInFiveSteps()
 {
+    m_pauses.reset(); // real pauses
     QProgressBar *bar = m_window->bar;
     m_window->first->setText(QStringLiteral("3"));
     m_window->second->setText(QStringLiteral("4"));
@@ -140,13 +148,27 @@ void CalculationRunTest::busyIndicatorFillsTheBarInFiveSteps()
 
     QList<int> positions;
     connect(bar, &QProgressBar::valueChanged, this, [&positions](int value) { positions << value; });
-    QElapsedTimer clock;
-    clock.start();
     m_window->area->trigger();
-    QVERIFY(clock.elapsed() >= 40); // forty pauses of at least a millisecond
     QCOMPARE(positions, (QList<int>{0, 8, 16, 24, 32, 40}));
     QCOMPARE(bar->maximum(), 40);
     QCOMPARE(bar->minimum(), 0);
+}
+
+void CalculationRunTest::busyIndicatorPausesAMillisecondBeforeEachPassOfEvents()
+{
+    m_window->first->setText(QStringLiteral("3"));
+    m_window->second->setText(QStringLiteral("4"));
+    // What the window shows when events are processed after each pause.
+    QList<int> seen;
+    for (int pause = 1; pause <= 40; ++pause)
+        m_pauses->during(pause, [this, &seen] { seen << m_window->bar->value(); });
+    m_window->area->trigger();
+    QCOMPARE(m_pauses->lengths, QList<int>(40, 1));
+    QList<int> expected;
+    for (int pause = 1; pause <= 40; ++pause)
+        expected << qMin(8 * pause, 40);
+    QCOMPARE(seen, expected);
+    QCOMPARE(m_window->result->text(), QStringLiteral("S = (3*4)/2 = 6"));
 }
 
 void CalculationRunTest::runWritesAnExpressionTextWithTheInputsAsTyped()
@@ -164,15 +186,15 @@ void CalculationRunTest::failureShowsTheErrorReportAndKeepsEarlierTexts_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("empty input") << "3" << "" << "'' is not a valid floating point value.";
-    QTest::newRow("minus alone") << "-" << "4" << "'-' is not a valid floating point value.";
+    QTest::newRow("empty input") << "3" << "" << reported::kEmptyText;
+    QTest::newRow("minus alone") << "-" << "4" << reported::notANumber(QStringLiteral("-"));
     QTest::newRow("spaces kept in the message") << " 1 2" << "4"
-                                                << "' 1 2' is not a valid floating point value.";
-    QTest::newRow("input beyond the double range") << "1E400" << "4" << "Floating point overflow.";
+                                                << reported::notANumber(QStringLiteral(" 1 2"));
+    QTest::newRow("input beyond the double range") << "1E400" << "4" << reported::kOverflow;
     QTest::newRow("1E5000 is not a number") << "1E5000" << "4"
-                                            << "'1E5000' is not a valid floating point value.";
+                                            << reported::notANumber(QStringLiteral("1E5000"));
     QTest::newRow("result beyond the double range") << "1E300" << "1E300"
-                                                    << "Floating point overflow.";
+                                                    << reported::kOverflow;
 }
 
 void CalculationRunTest::failureShowsTheErrorReportAndKeepsEarlierTexts()
@@ -233,7 +255,7 @@ void CalculationRunTest::secondRunDuringTheIndicatorRunsInsideTheFirst()
         events << QStringLiteral("outer computes");
         m_window->result->setText(QStringLiteral("outer"));
     });
-    QTimer::singleShot(10, m_window->area, [this, &events] {
+    m_pauses->during(10, [this, &events] {
         m_window->area->trigger();
         events << QStringLiteral("inner done: ") + m_window->result->text();
     });
@@ -248,8 +270,7 @@ void CalculationRunTest::textTypedDuringTheIndicatorIsRead()
     m_window->first->setText(QStringLiteral("3"));
     m_window->second->setText(QStringLiteral("4"));
     m_window->second->setEnabled(false); // a disabled box is read like an enabled one
-    QTimer::singleShot(10, m_window->first,
-                       [this] { m_window->first->setText(QStringLiteral("30")); });
+    m_pauses->during(10, [this] { m_window->first->setText(QStringLiteral("30")); });
     m_window->area->trigger();
     QCOMPARE(m_window->result->text(), QStringLiteral("S = (30*4)/2 = 60"));
 }
@@ -261,7 +282,7 @@ void CalculationRunTest::closeDuringARunTakesEffectAfterItOnce()
         stillOpenWhenComputing = m_window->isVisible();
         m_window->result->setText(QStringLiteral("written"));
     });
-    QTimer::singleShot(10, m_window.get(), [this] { m_window->close(); });
+    m_pauses->during(10, [this] { m_window->close(); });
     m_window->other->trigger();
     QVERIFY(stillOpenWhenComputing);
     QCOMPARE(m_window->result->text(), QStringLiteral("written"));
@@ -342,11 +363,11 @@ void CalculationRunTest::errorBoxIsTitledAndHasOneButton()
 {
     QApplication::setApplicationDisplayName(QStringLiteral("Numerilo"));
     std::unique_ptr<QMessageBox> error(buildMessageBox(
-        MessageKind::Error, QStringLiteral("Floating point overflow."), m_window.get()));
+        MessageKind::Error, reported::kOverflow, m_window.get()));
     QCOMPARE(error->windowTitle(), QStringLiteral("Numerilo"));
     QCOMPARE(error->icon(), QMessageBox::Critical);
     QCOMPARE(error->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(error->text(), QStringLiteral("Floating point overflow."));
+    QCOMPARE(error->text(), reported::kOverflow);
 
     std::unique_ptr<QMessageBox> plain(buildMessageBox(
         MessageKind::Plain, QStringLiteral("Не введено значение"), m_window.get()));
@@ -355,5 +376,5 @@ void CalculationRunTest::errorBoxIsTitledAndHasOneButton()
     QCOMPARE(plain->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
-QTEST_MAIN(CalculationRunTest)
+NUMERILO_GUI_TEST_MAIN(CalculationRunTest)
 #include "tst_calculationrun.moc"

@@ -1,4 +1,5 @@
-#include "guitest.h"
+#include "errortexts.h"
+#include "pagetest.h"
 
 #include "pages/circleandringpage.h"
 
@@ -12,8 +13,8 @@
 using namespace numerilo;
 
 namespace {
-const QString kEmptyText = QStringLiteral("'' is not a valid floating point value.");
-const QString kOverflow = QStringLiteral("Floating point overflow.");
+using reported::kEmptyText;
+using reported::kOverflow;
 } // namespace
 
 // The circle and ring page as a user drives it: type the radii, click
@@ -94,14 +95,7 @@ void CircleAndRingPageTest::laysOutTheControls()
 
 void CircleAndRingPageTest::colorsTheHeadingsBlue()
 {
-    const QColor text = m_window.form->palette().color(QPalette::WindowText);
-    for (QLabel *label : m_page->findChildren<QLabel *>()) {
-        const bool heading = label == m_page->Label149 || label == m_page->Label150;
-        QCOMPARE(label->palette().color(QPalette::WindowText),
-                 heading ? QColor(0, 0, 255) : text);
-    }
-    QCOMPARE(m_page->Bevel3->frameShape(), QFrame::VLine);
-    QCOMPARE(m_page->Bevel3->frameShadow(), QFrame::Sunken);
+    verifyHeadingsAndBevels(m_window, m_page, {"Label149", "Label150"}, {"Bevel3"});
 }
 
 void CircleAndRingPageTest::drawsThePicturesAtTheirNaturalSize_data()
@@ -120,32 +114,18 @@ void CircleAndRingPageTest::drawsThePicturesAtTheirNaturalSize()
 
 void CircleAndRingPageTest::namesEveryInputResultAndPicture()
 {
-    const QList<QWidget *> named
-        = {m_page->Edit24,   m_page->Edit25,   m_page->Edit26,  m_page->Label147,
-           m_page->Label148, m_page->Label156, m_page->Image23, m_page->Image24,
-           m_page->Image25};
-    QSet<QString> names;
-    for (QWidget *widget : named) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible);
-        const QString name = accessible->text(QAccessible::Name);
-        QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
-        names.insert(name);
-    }
-    QCOMPARE(names.size(), named.size());
+    verifyNamedApart(m_page, {"Edit24", "Edit25", "Edit26", "Label147", "Label148", "Label156",
+                              "Image23", "Image24", "Image25"});
     QCOMPARE(m_page->Edit26->accessibleName(), QStringLiteral("Внутренний радиус кольца r"));
     QCOMPARE(m_page->Image23->accessibleName(),
              QStringLiteral("Площадь круга: S равно пи умножить на R в квадрате"));
-    // Results can be selected and copied.
-    for (QLabel *result : {m_page->Label147, m_page->Label148, m_page->Label156})
-        QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
+    verifySelectable(m_page, {"Label147", "Label148", "Label156"});
 }
 
 void CircleAndRingPageTest::showingThePageSetsTheSectionTitle()
 {
-    m_window.showPage(QStringLiteral("TabSheet10"));
-    m_window.showPage(QStringLiteral("TabSheet9"));
-    QCOMPARE(m_window.form->Panel1->text(), QStringLiteral("Планиметрия/Круг и кольцо"));
+    verifySectionTitle(m_window, QStringLiteral("TabSheet10"), QStringLiteral("TabSheet9"),
+                       QStringLiteral("Планиметрия/Круг и кольцо"));
 }
 
 void CircleAndRingPageTest::startsEnabledAndEmpty()
@@ -160,8 +140,7 @@ void CircleAndRingPageTest::startsEnabledAndEmpty()
 
 void CircleAndRingPageTest::tabsThroughTheRadii()
 {
-    QCOMPARE(nextTabStop(m_page->Edit24), m_page->Edit25);
-    QCOMPARE(nextTabStop(m_page->Edit25), m_page->Edit26);
+    verifyTabOrder(m_page, {"Edit24", "Edit25", "Edit26"});
 }
 
 void CircleAndRingPageTest::computesTheCircle_data()
@@ -233,7 +212,7 @@ void CircleAndRingPageTest::failureKeepsThePreviousResults_data()
 
     QTest::newRow("empty R") << "SpeedButton17" << "" << "" << kEmptyText;
     QTest::newRow("minus alone") << "SpeedButton17" << "-" << ""
-                                 << "'-' is not a valid floating point value.";
+                                 << reported::notANumber(QStringLiteral("-"));
     // S overflows, L would not: neither is written.
     QTest::newRow("circle area beyond the range") << "SpeedButton17" << "1E154" << "" << kOverflow;
     QTest::newRow("R beyond the double range") << "SpeedButton17" << "1E400" << "" << kOverflow;
@@ -297,13 +276,11 @@ void CircleAndRingPageTest::refreshEmptiesOnlyTheBoxes()
         m_window.enter(box, QStringLiteral("2"));
     m_window.click(QStringLiteral("SpeedButton17"));
     m_window.click(QStringLiteral("SpeedButton18"));
-    m_window.form->N3->trigger();
-    for (QLineEdit *box : {m_page->Edit24, m_page->Edit25, m_page->Edit26})
-        QCOMPARE(box->text(), QString());
-    QCOMPARE(m_page->Label147->text(), QStringLiteral("S = 12,5663706143592"));
-    QCOMPARE(m_page->Label148->text(), QStringLiteral("L = 12,5663706143592"));
-    QCOMPARE(m_page->Label156->text(), QStringLiteral("S = 0"));
+    verifyRefreshEmptiesOnlyTheBoxes(m_window, m_page, {"Edit24", "Edit25", "Edit26"},
+                                     {{"Label147", "S = 12,5663706143592"},
+                                      {"Label148", "L = 12,5663706143592"},
+                                      {"Label156", "S = 0"}});
 }
 
-QTEST_MAIN(CircleAndRingPageTest)
+NUMERILO_GUI_TEST_MAIN(CircleAndRingPageTest)
 #include "tst_circleandringpage.moc"

@@ -1,4 +1,5 @@
-#include "guitest.h"
+#include "errortexts.h"
+#include "pagetest.h"
 
 #include "pages/conepage.h"
 
@@ -12,13 +13,13 @@
 using namespace numerilo;
 
 namespace {
-const QString kEmptyText = QStringLiteral("'' is not a valid floating point value.");
-const QString kOverflow = QStringLiteral("Floating point overflow.");
+using reported::kEmptyText;
+using reported::kOverflow;
+using reported::notANumber;
 
-QString notANumber(const QString &text)
-{
-    return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
-}
+const QStringList kBoxes
+    = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34"};
+const QStringList kResults = {"Label167", "Label180", "Label181", "Label189", "Label190"};
 } // namespace
 
 // The cone page as a user drives it: type into a column's boxes, click its
@@ -67,15 +68,10 @@ void ConePageTest::cleanup() { m_window.close(); }
 
 QList<QLineEdit *> ConePageTest::boxes() const
 {
-    return {m_page->Edit27, m_page->Edit28, m_page->Edit29, m_page->Edit30,
-            m_page->Edit31, m_page->Edit32, m_page->Edit33, m_page->Edit34};
+    return controlsNamed<QLineEdit>(m_window, kBoxes);
 }
 
-QList<QLabel *> ConePageTest::results() const
-{
-    return {m_page->Label167, m_page->Label180, m_page->Label181, m_page->Label189,
-            m_page->Label190};
-}
+QList<QLabel *> ConePageTest::results() const { return controlsNamed<QLabel>(m_window, kResults); }
 
 void ConePageTest::laysOutTheControls_data()
 {
@@ -137,17 +133,8 @@ void ConePageTest::laysOutTheControls()
 
 void ConePageTest::colorsTheHeadingsBlue()
 {
-    const QColor text = m_window.form->palette().color(QPalette::WindowText);
-    for (QLabel *label : m_page->findChildren<QLabel *>()) {
-        const bool heading = label == m_page->Label159 || label == m_page->Label157
-            || label == m_page->Label158;
-        QCOMPARE(label->palette().color(QPalette::WindowText),
-                 heading ? QColor(0, 0, 255) : text);
-    }
-    for (QFrame *bevel : {m_page->Bevel4, m_page->Bevel5}) {
-        QCOMPARE(bevel->frameShape(), QFrame::VLine);
-        QCOMPARE(bevel->frameShadow(), QFrame::Sunken);
-    }
+    verifyHeadingsAndBevels(m_window, m_page, {"Label159", "Label157", "Label158"},
+                            {"Bevel4", "Bevel5"});
 }
 
 void ConePageTest::drawsThePicturesAtTheirNaturalSize_data()
@@ -168,34 +155,19 @@ void ConePageTest::drawsThePicturesAtTheirNaturalSize()
 
 void ConePageTest::namesEveryInputResultAndPicture()
 {
-    QList<QWidget *> named;
-    for (QLineEdit *box : boxes())
-        named << box;
-    for (QLabel *result : results())
-        named << result;
-    named << m_page->Image26 << m_page->Image27 << m_page->Image28 << m_page->Image29
-          << m_page->Image30;
-    QSet<QString> names;
-    for (QWidget *widget : named) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible);
-        const QString name = accessible->text(QAccessible::Name);
-        QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
-        names.insert(name);
-    }
-    QCOMPARE(names.size(), named.size());
+    verifyNamedApart(m_page, kBoxes + kResults
+                                 + QStringList {"Image26", "Image27", "Image28", "Image29",
+                                                "Image30"});
     QCOMPARE(m_page->Edit34->accessibleName(), QStringLiteral("Образующая срезанного конуса a"));
     QCOMPARE(m_page->Image26->accessibleName(),
              QStringLiteral("Объём конуса: V равно S умножить на h, делённое на 3"));
-    for (QLabel *result : results())
-        QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
+    verifySelectable(m_page, kResults);
 }
 
 void ConePageTest::showingThePageSetsTheSectionTitle()
 {
-    m_window.showPage(QStringLiteral("TabSheet9"));
-    m_window.showPage(QStringLiteral("TabSheet10"));
-    QCOMPARE(m_window.form->Panel1->text(), QStringLiteral("Планиметрия/Конус"));
+    verifySectionTitle(m_window, QStringLiteral("TabSheet9"), QStringLiteral("TabSheet10"),
+                       QStringLiteral("Планиметрия/Конус"));
 }
 
 void ConePageTest::startsEnabledAndEmpty()
@@ -211,11 +183,8 @@ void ConePageTest::startsEnabledAndEmpty()
 
 void ConePageTest::tabsThroughRThenTheSlantHeightThenH()
 {
-    const QList<QLineEdit *> order
-        = {m_page->Edit27, m_page->Edit28, m_page->Edit29, m_page->Edit30,
-           m_page->Edit31, m_page->Edit32, m_page->Edit34, m_page->Edit33};
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        QCOMPARE(nextTabStop(order[i]), order[i + 1]);
+    verifyTabOrder(m_page, {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit34",
+                            "Edit33"});
 }
 
 void ConePageTest::computesEachColumn_data()
@@ -387,12 +356,10 @@ void ConePageTest::refreshEmptiesOnlyTheBoxes()
         m_window.enter(box, QStringLiteral("2"));
     m_window.click(QStringLiteral("SpeedButton19"));
     m_window.click(QStringLiteral("SpeedButton22"));
-    m_window.form->N3->trigger();
-    for (QLineEdit *box : boxes())
-        QCOMPARE(box->text(), QString());
-    QCOMPARE(m_page->Label167->text(), QStringLiteral("V= 1,33333333333333"));
-    QCOMPARE(m_page->Label190->text(), QStringLiteral("S = 25,1327412287183"));
+    verifyRefreshEmptiesOnlyTheBoxes(m_window, m_page, kBoxes,
+                                     {{"Label167", "V= 1,33333333333333"},
+                                      {"Label190", "S = 25,1327412287183"}});
 }
 
-QTEST_MAIN(ConePageTest)
+NUMERILO_GUI_TEST_MAIN(ConePageTest)
 #include "tst_conepage.moc"

@@ -84,7 +84,10 @@ void DesktopCitizenTest::picturesFollowThePixelRatio()
 {
     QWidget *page = m_window.showPage(QStringLiteral("TabSheet1"));
     auto *picture = m_window.control<QLabel>(QStringLiteral("Image15"));
-    const qreal ratio = page->devicePixelRatioF() > 1.0 ? 2.0 : 1.0;
+    // The ratio the screen was started with, as the test's caller says.
+    const QByteArray expected = qgetenv("NUMERILO_EXPECTED_PIXEL_RATIO");
+    const qreal ratio = expected.isEmpty() ? 1.0 : expected.toDouble();
+    QCOMPARE(page->devicePixelRatioF(), ratio);
     QCOMPARE(picture->pixmap().devicePixelRatio(), ratio);
     QCOMPARE(picture->pixmap().size(), QSize(105, 45) * ratio);
     // Drawn across the whole picture, not into a corner of it.
@@ -423,8 +426,7 @@ int main(int argc, char *argv[])
     qputenv("LC_ALL", "ru_RU.UTF-8");
     qputenv("LANG", "ru_RU.UTF-8");
     QApplication app(argc, argv);
-    DesktopCitizenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return guitest::runGuiTest<DesktopCitizenTest>(argc, argv);
 }
 
 #include "tst_desktopcitizen.moc"

@@ -187,5 +187,5 @@ void EntryFilterTest::attachesOneNamedFilterToEachFilteredBox()
     QCOMPARE(filtered.size(), filters.size());
 }
 
-QTEST_MAIN(EntryFilterTest)
+NUMERILO_GUI_TEST_MAIN(EntryFilterTest)
 #include "tst_entryfilter.moc"

@@ -1,3 +1,4 @@
+#include "errortexts.h"
 #include "guitest.h"
 
 #include "widgets/radiogroup.h"
@@ -249,11 +250,11 @@ void ExactValuesTest::failedRunEmptiesTheLine_data()
     QTest::addColumn<QString>("discriminantForm"); // of what Label5 shows then
 
     QTest::newRow("unreadable coefficient")
-        << QStringList {"Edit1=1", "Edit2=-3", "Edit3="} << "'' is not a valid floating point value."
+        << QStringList {"Edit1=1", "Edit2=-3", "Edit3="} << reported::kEmptyText
         << "Точно: 1";
     // D is written (4), then the roots divide by 2a = 0.
     QTest::newRow("a = 0: D written, the roots fail")
-        << QStringList {"Edit1=0", "Edit2=-2", "Edit3=1"} << "Floating point division by zero."
+        << QStringList {"Edit1=0", "Edit2=-2", "Edit3=1"} << reported::kDivision
         << "Точно: 4";
 }
 
@@ -364,5 +365,5 @@ void ExactValuesTest::nestedRunsKeepTheirOwnForms()
     QCOMPARE(exactLabel()->text(), QStringLiteral("Точно: 2^10 = 1024"));
 }
 
-QTEST_MAIN(ExactValuesTest)
+NUMERILO_GUI_TEST_MAIN(ExactValuesTest)
 #include "tst_exactvalues.moc"

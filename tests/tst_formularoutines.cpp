@@ -5,6 +5,7 @@
 #include "formulas/roman.h"
 #include "formulas/trigonometry.h"
 
+#include "errortexts.h"
 #include "literals.h"
 
 #include <QTest>
@@ -15,9 +16,9 @@
 using namespace numerilo;
 
 namespace {
-const QString kInvalid = QStringLiteral("Invalid floating point operation");
-const QString kDivision = QStringLiteral("Floating point division by zero");
-const QString kOverflow = QStringLiteral("Floating point overflow");
+using raised::kDivision;
+using raised::kInvalid;
+using raised::kOverflow;
 
 // The result as an exact literal, or the message of the error it ended with.
 QString outcomeOf(const std::function<double()> &routine)

@@ -412,5 +412,5 @@ void MainWindowTest::aboutShowsTheAboutWindowModallyOverTheMainWindow()
     QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
-QTEST_MAIN(MainWindowTest)
+NUMERILO_GUI_TEST_MAIN(MainWindowTest)
 #include "tst_mainwindow.moc"

@@ -1,6 +1,7 @@
 #include "core/calcerror.h"
 #include "core/numberreading.h"
 
+#include "errortexts.h"
 #include "literals.h"
 
 #include <QTest>
@@ -11,9 +12,7 @@
 using namespace numerilo;
 
 namespace {
-const QString kNotFloat = QStringLiteral("'%1' is not a valid floating point value");
-const QString kNotInteger = QStringLiteral("'%1' is not a valid integer value");
-const QString kOverflow = QStringLiteral("Floating point overflow");
+using raised::kOverflow;
 
 } // namespace
 
@@ -109,7 +108,7 @@ void NumberReadingTest::refusesTextsOutsideTheGrammar()
         readNumber(text, separator);
         QFAIL("read as a number");
     } catch (const CalcError &error) {
-        QCOMPARE(error.message(), kNotFloat.arg(text));
+        QCOMPARE(error.message(), raised::notAFloat(text));
     }
 }
 
@@ -128,7 +127,7 @@ void NumberReadingTest::holdsInputsAsDoubles_data()
     QTest::newRow("negative overflow") << "-1E309" << 0.0 << kOverflow;
     QTest::newRow("denormal, silently") << "1E-320" << 1e-320 << "";
     QTest::newRow("underflow to zero, silently") << "1E-400" << 0.0 << "";
-    QTest::newRow("1E5000 is a conversion error") << "1E5000" << 0.0 << kNotFloat.arg("1E5000");
+    QTest::newRow("1E5000 is a conversion error") << "1E5000" << 0.0 << raised::notAFloat("1E5000");
 }
 
 void NumberReadingTest::holdsInputsAsDoubles()
@@ -207,7 +206,7 @@ void NumberReadingTest::refusesWholeNumberTexts()
         readWholeNumber(text);
         QFAIL("read as a whole number");
     } catch (const CalcError &error) {
-        QCOMPARE(error.message(), kNotInteger.arg(text));
+        QCOMPARE(error.message(), raised::notAnInteger(text));
     }
 }
 

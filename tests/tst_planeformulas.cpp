@@ -3,7 +3,9 @@
 #include "formulas/trapezoid.h"
 #include "formulas/triangle.h"
 
+#include "errortexts.h"
 #include "mpfrreference.h"
+#include "randominputs.h"
 
 #include <QTest>
 
@@ -16,7 +18,7 @@ using namespace numerilo;
 using namespace numerilo::reference;
 
 namespace {
-const QString kOverflow = QStringLiteral("Floating point overflow");
+using raised::kOverflow;
 
 constexpr int kRandomInputs = 100000;
 
@@ -87,33 +89,6 @@ void exactValue(mpfr_ptr exact, Routine routine, double a, double b, double h)
     }
     }
 }
-
-// Reproducible random lengths over the whole double range.
-class RandomLengths
-{
-public:
-    // A random significand and sign, the binary exponent uniform in
-    // [lowest, highest] (subnormal below -1022).
-    double any(int lowest, int highest)
-    {
-        const double significand = 1.0 + double(m_engine() >> 12) * 0x1p-52;
-        const int exponent = std::uniform_int_distribution<int>(lowest, highest)(m_engine);
-        return (m_engine() & 1U ? -1.0 : 1.0) * std::ldexp(significand, exponent);
-    }
-
-    // b close to -a, so that a + b cancels: a few to all of a's bits agree.
-    double nearlyOpposite(double a)
-    {
-        const int agreeing = std::uniform_int_distribution<int>(1, 52)(m_engine);
-        const double change = std::ldexp(any(0, 0), std::ilogb(a) - agreeing);
-        return -(a + change);
-    }
-
-    bool coin() { return m_engine() & 1U; }
-
-private:
-    std::mt19937_64 m_engine {20261217};
-};
 
 QString describe(Routine routine, double a, double b, double h)
 {
@@ -269,15 +244,15 @@ void PlaneFormulasTest::matchesTheReference_data()
 void PlaneFormulasTest::matchesTheReference()
 {
     QFETCH(Routine, routine);
-    RandomLengths random;
+    RandomInputs random;
     Tally tally;
     for (int i = 0; i < kRandomInputs; ++i) {
-        const double a = random.any(-1074, 1023);
-        double b = random.any(-1074, 1023);
-        const double h = random.any(-1074, 1023);
+        const double a = random.anyDouble(-1074, 1023);
+        double b = random.anyDouble(-1074, 1023);
+        const double h = random.anyDouble(-1074, 1023);
         if (random.coin()) {
             // Lengths of like size, where the results stay in range more often.
-            b = std::ldexp(random.any(0, 0), std::ilogb(a) + (i % 64) - 32);
+            b = std::ldexp(random.anyDouble(0, 0), std::ilogb(a) + (i % 64) - 32);
             if (routine == Routine::Trapezoid)
                 b = random.nearlyOpposite(a);
         }

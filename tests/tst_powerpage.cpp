@@ -1,4 +1,5 @@
-#include "guitest.h"
+#include "errortexts.h"
+#include "pagetest.h"
 
 #include "widgets/entryfilter.h"
 #include "pages/powerpage.h"
@@ -161,9 +162,7 @@ void PowerPageTest::resultBoxIsAPlainBoxInTheLightColour()
 
 void PowerPageTest::tabsThroughAThenNThenTheResult()
 {
-    QCOMPARE(nextTabStop(m_page->Edit19), m_page->Edit20);
-    QCOMPARE(nextTabStop(m_page->Edit20), m_page->Edit21);
-    QCOMPARE(nextTabStop(m_page->Edit21), m_page->CheckBox3);
+    verifyTabOrder(m_page, {"Edit19", "Edit20", "Edit21", "CheckBox3"});
 }
 
 void PowerPageTest::enterInEitherBoxRaises_data()
@@ -241,14 +240,14 @@ void PowerPageTest::failureKeepsThePreviousResult_data()
     QTest::addColumn<QString>("exponent");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("0^-1") << "0" << "-1" << "Floating point division by zero.";
-    QTest::newRow("0^-0,5") << "0" << "-0,5" << "Floating point division by zero.";
-    QTest::newRow("-8^0,5") << "-8" << "0,5" << "Invalid floating point operation.";
-    QTest::newRow("10^309") << "10" << "309" << "Floating point overflow.";
+    QTest::newRow("0^-1") << "0" << "-1" << reported::kDivision;
+    QTest::newRow("0^-0,5") << "0" << "-0,5" << reported::kDivision;
+    QTest::newRow("-8^0,5") << "-8" << "0,5" << reported::kInvalid;
+    QTest::newRow("10^309") << "10" << "309" << reported::kOverflow;
     // The power with 20000 underflows, but 2^20000 is what overflows.
-    QTest::newRow("0,5^-20000") << "0,5" << "-20000" << "Floating point overflow.";
-    QTest::newRow("A read before n") << "" << "" << "'' is not a valid floating point value.";
-    QTest::newRow("empty n") << "2" << "" << "'' is not a valid floating point value.";
+    QTest::newRow("0,5^-20000") << "0,5" << "-20000" << reported::kOverflow;
+    QTest::newRow("A read before n") << "" << "" << reported::kEmptyText;
+    QTest::newRow("empty n") << "2" << "" << reported::kEmptyText;
 }
 
 void PowerPageTest::failureKeepsThePreviousResult()
@@ -270,7 +269,7 @@ void PowerPageTest::firstRunShowsTheResultRowEvenWhenItFails()
     m_page->Edit20->setText(QStringLiteral("y"));
     QTest::mouseClick(m_page->SpeedButton3, Qt::LeftButton);
     QCOMPARE(m_window.recorder->texts(MessageKind::Error),
-             QStringList{QStringLiteral("'x' is not a valid floating point value.")});
+             QStringList{reported::notANumber(QStringLiteral("x"))});
     for (QWidget *control : resultRow())
         QVERIFY(control->isVisible());
     QCOMPARE(m_page->Edit21->text(), QString());
@@ -288,5 +287,5 @@ void PowerPageTest::refreshEmptiesTheBoxesAndKeepsTheRow()
     QVERIFY(m_page->CheckBox3->isChecked());
 }
 
-QTEST_MAIN(PowerPageTest)
+NUMERILO_GUI_TEST_MAIN(PowerPageTest)
 #include "tst_powerpage.moc"

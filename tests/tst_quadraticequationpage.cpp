@@ -1,4 +1,5 @@
-#include "guitest.h"
+#include "errortexts.h"
+#include "pagetest.h"
 
 #include "pages/quadraticequationpage.h"
 
@@ -185,9 +186,7 @@ void QuadraticPageTest::startsDisarmedAndTheCheckBoxArmsIt()
 
 void QuadraticPageTest::tabsFromCBackToAThenTheCheckBox()
 {
-    QCOMPARE(nextTabStop(m_page->Edit3), m_page->Edit2);
-    QCOMPARE(nextTabStop(m_page->Edit2), m_page->Edit1);
-    QCOMPARE(nextTabStop(m_page->Edit1), m_page->CheckBox2);
+    verifyTabOrder(m_page, {"Edit3", "Edit2", "Edit1", "CheckBox2"});
 }
 
 void QuadraticPageTest::enterInAnyCoefficientSolves_data()
@@ -301,21 +300,21 @@ void QuadraticPageTest::failureAfterTheDiscriminantEmptiesTheRootLines_data()
     QTest::addColumn<QString>("discriminantLine");
 
     QTest::newRow("a = 0, numerator zero") << "0" << "0" << "5"
-                                           << "Invalid floating point operation."
+                                           << reported::kInvalid
                                            << "D=0*0-4*0*5=0";
     QTest::newRow("a = 0, positive whole b") << "0" << "2" << "1"
-                                             << "Invalid floating point operation."
+                                             << reported::kInvalid
                                              << "D=2*2-4*0*1=4";
-    QTest::newRow("a = 0") << "0" << "-2" << "1" << "Floating point division by zero."
+    QTest::newRow("a = 0") << "0" << "-2" << "1" << reported::kDivision
                            << "D=-2*-2-4*0*1=4";
-    QTest::newRow("empty a named first") << "" << "x" << "" << "'' is not a valid floating point value."
+    QTest::newRow("empty a named first") << "" << "x" << "" << reported::kEmptyText
                                          << "";
     QTest::newRow("bad b before empty c") << "1" << "1,2,3" << ""
-                                          << "'1,2,3' is not a valid floating point value." << "";
+                                          << reported::notANumber(QStringLiteral("1,2,3")) << "";
     QTest::newRow("discriminant beyond double") << "1" << "1e200" << "1"
-                                                << "Floating point overflow." << "";
+                                                << reported::kOverflow << "";
     QTest::newRow("root beyond double") << "1e-300" << "-1e10" << "0"
-                                        << "Floating point overflow."
+                                        << reported::kOverflow
                                         << "D=-1e10*-1e10-4*1e-300*0=1E20";
 }
 
@@ -354,5 +353,5 @@ void QuadraticPageTest::refreshEmptiesOnlyTheCoefficients()
     QVERIFY(m_page->CheckBox2->isChecked());
 }
 
-QTEST_MAIN(QuadraticPageTest)
+NUMERILO_GUI_TEST_MAIN(QuadraticPageTest)
 #include "tst_quadraticequationpage.moc"

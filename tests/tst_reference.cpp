@@ -4,8 +4,10 @@
 #include "formulas/quadratic.h"
 #include "formulas/trigonometry.h"
 
+#include "errortexts.h"
 #include "literals.h"
 #include "mpfrreference.h"
+#include "randominputs.h"
 
 #include <QTest>
 
@@ -18,9 +20,9 @@ using namespace numerilo;
 using namespace numerilo::reference;
 
 namespace {
-const QString kInvalid = QStringLiteral("Invalid floating point operation");
-const QString kDivision = QStringLiteral("Floating point division by zero");
-const QString kOverflow = QStringLiteral("Floating point overflow");
+using raised::kDivision;
+using raised::kInvalid;
+using raised::kOverflow;
 
 constexpr int kRandomInputs = 100000;
 
@@ -29,43 +31,6 @@ constexpr int kRandomInputs = 100000;
 constexpr mpfr_prec_t kQuickReferenceBits = 128;
 
 QString literal(double value) { return QString::asprintf("%.17g", value); }
-
-// Reproducible random inputs over the whole double range.
-class RandomInputs
-{
-public:
-    // A double with a random significand and sign, its binary exponent
-    // uniform in [lowest, highest] (subnormal where below -1022).
-    double anyDouble(int lowest, int highest) { return sign() * positive(lowest, highest); }
-
-    double positive(int lowest, int highest)
-    {
-        const double significand = 1.0 + double(m_engine() >> 12) * 0x1p-52;
-        return std::ldexp(significand, whole(lowest, highest));
-    }
-
-    double sign() { return m_engine() & 1U ? -1.0 : 1.0; }
-
-    std::int64_t whole(std::int64_t lowest, std::int64_t highest)
-    {
-        return std::uniform_int_distribution<std::int64_t>(lowest, highest)(m_engine);
-    }
-
-    double uniform(double lowest, double highest)
-    {
-        return std::uniform_real_distribution<double>(lowest, highest)(m_engine);
-    }
-
-    // A whole number of magnitude spread evenly over its bits, up to 2^bits - 1.
-    std::int64_t wholeOfAnySize(int bits)
-    {
-        const int length = int(whole(1, bits));
-        return whole(std::int64_t(1) << (length - 1), (std::int64_t(1) << length) - 1);
-    }
-
-private:
-    std::mt19937_64 m_engine{20261217};
-};
 
 // The routine's value, or the message of the error it ended with.
 template<typename Routine>
@@ -205,16 +170,20 @@ void checkTrig(TrigTally &tally, TrigFunction function, std::int32_t degrees)
     const Real angle{double(degrees)};
     trigValueOf(exact, function, angle);
     const long double nearest = mpfr_get_ld(exact, MPFR_RNDN);
-    const QString shown = formatFixed4(value);
-    const QString shownNearest = formatFixed4(nearest);
     // The angle in radians rounds at 2^-64 of its size; the slope of the
     // function is at most 1 + v^2.
     const long double bound
         = (std::fabs(static_cast<long double>(degrees)) * 0x1p-67L + 0x1p-62L) * (1.0L + nearest * nearest);
-    if (degrees % 90 == 0 ? value != nearest || shown.startsWith(u'-') != (nearest < 0)
+    if (degrees % 90 == 0 ? value != nearest || formatFixed4(value).startsWith(u'-') != (nearest < 0)
                           : std::fabs(value - nearest) > bound) {
         tally.failures << describe() + QString::asprintf(": %.21Lg against %.21Lg", value, nearest);
-    } else if (shown != shownNearest) {
+        return;
+    }
+    if (value == nearest)
+        return; // the nearest value shows its own text
+    const QString shown = formatFixed4(value);
+    const QString shownNearest = formatFixed4(nearest);
+    if (shown != shownNearest) {
         ++tally.textDiffers;
         const double unitsApart
             = std::fabs(shown.toDouble() - shownNearest.toDouble()) * 1e4;

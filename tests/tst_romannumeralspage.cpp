@@ -1,6 +1,5 @@
-#include "guitest.h"
+#include "pagetest.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,7 +30,7 @@ private slots:
     void convertsNumbers();
     void refusalKeepsThePreviousNumeral_data();
     void refusalKeepsThePreviousNumeral();
-    void largestAcceptedNumberIsShownWholeAndQuickly();
+    void largestAcceptedNumberIsShownWhole();
 
 private:
     void convert(const QString &number);
@@ -78,24 +77,16 @@ void RomanPageTest::laysOutTheControls_data()
     QTest::newRow("SpeedButton14") << "SpeedButton14" << QRect(240, 192, 161, 25) << "Вычислить";
 }
 
-void RomanPageTest::laysOutTheControls()
-{
-    verifyPlacement(m_window.form->TabSheet8);
-    QFETCH(QString, name);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(m_window.form->TabSheet8->findChild<QWidget *>(name)->isEnabled());
-}
+void RomanPageTest::laysOutTheControls() { verifyPlacementEnabled(m_window.form->TabSheet8); }
 
 void RomanPageTest::colourAndTabOrder()
 {
-    REQUIRE_CHILD(title, QLabel, m_window.form->TabSheet8, "Label119");
-    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    verifyHeadingsAndBevels(m_window, m_window.form->TabSheet8, {"Label119"}, {});
     const QColor numeralGround = m_numeral->palette().color(QPalette::Base);
     QCOMPARE(numeralGround, m_numeral->palette().color(QPalette::Midlight));
     QVERIFY(numeralGround != m_number->palette().color(QPalette::Base));
 
-    QCOMPARE(nextTabStop(m_number), m_numeral);
+    verifyTabOrder(m_window.form->TabSheet8, {"Edit17", "Edit18"});
 }
 
 void RomanPageTest::entryTakesDigitsOnly()
@@ -171,18 +162,15 @@ void RomanPageTest::refusalKeepsThePreviousNumeral()
     QCOMPARE(m_numeral->text(), QStringLiteral("XII"));
 }
 
-void RomanPageTest::largestAcceptedNumberIsShownWholeAndQuickly()
+// How long it takes to show is measured in the bench.
+void RomanPageTest::largestAcceptedNumberIsShownWhole()
 {
-    QElapsedTimer clock;
-    clock.start();
     convert(QStringLiteral("30000000"));
-    const qint64 elapsed = clock.elapsed();
     // A line edit cuts its text at 32767 by default; these 30000 must all be there.
     QCOMPARE(m_numeral->text().size(), 30000);
     QCOMPARE(m_numeral->text().count(u'M'), 30000);
     QVERIFY(m_window.recorder->messages.isEmpty());
-    QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
 }
 
-QTEST_MAIN(RomanPageTest)
+NUMERILO_GUI_TEST_MAIN(RomanPageTest)
 #include "tst_romannumeralspage.moc"

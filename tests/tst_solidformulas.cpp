@@ -3,8 +3,10 @@
 #include "formulas/circle.h"
 #include "formulas/cone.h"
 
+#include "errortexts.h"
 #include "literals.h"
 #include "mpfrreference.h"
+#include "randominputs.h"
 
 #include <QTest>
 
@@ -16,7 +18,7 @@ using namespace numerilo;
 using namespace numerilo::reference;
 
 namespace {
-const QString kOverflow = QStringLiteral("Floating point overflow");
+using raised::kOverflow;
 
 constexpr int kRandomInputs = 100000;
 
@@ -173,36 +175,6 @@ void check(Tally &tally, Routine routine, const Inputs &x)
     }
 }
 
-// Reproducible random inputs over the whole double range.
-class RandomInputs
-{
-public:
-    // A random significand and sign, the binary exponent uniform in
-    // [lowest, highest] (subnormal below -1022).
-    double any(int lowest, int highest)
-    {
-        const double significand = 1.0 + double(m_engine() >> 12) * 0x1p-52;
-        return (coin() ? -1.0 : 1.0) * std::ldexp(significand, whole(lowest, highest));
-    }
-
-    // Close to a or to -a: from one to all of a's bits agree.
-    double nearlyEqualInSize(double a)
-    {
-        const double change = std::ldexp(any(0, 0), std::ilogb(a) - whole(1, 53));
-        return coin() ? a + change : -(a + change);
-    }
-
-    int whole(int lowest, int highest)
-    {
-        return std::uniform_int_distribution<int>(lowest, highest)(m_engine);
-    }
-
-    bool coin() { return m_engine() & 1U; }
-
-private:
-    std::mt19937_64 m_engine {20261217};
-};
-
 Inputs randomInputs(RandomInputs &random, Routine routine, int kind)
 {
     const RoutineTraits routineTraits = traits(routine);
@@ -213,14 +185,15 @@ Inputs randomInputs(RandomInputs &random, Routine routine, int kind)
     for (double &value : x) {
         switch (kind) {
         case 0: // anywhere: overflow and underflow included
-            value = random.any(-1074, 1023);
+            value = random.anyDouble(-1074, 1023);
             break;
         case 1: // everyday sizes
         case 2:
-            value = random.any(-40, 40);
+            value = random.anyDouble(-40, 40);
             break;
         default: // near the borders of the range
-            value = random.coin() ? random.any(top - 12, top + 4) : random.any(bottom - 4, bottom + 12);
+            value = random.coin() ? random.anyDouble(top - 12, top + 4)
+                                  : random.anyDouble(bottom - 4, bottom + 12);
             break;
         }
     }

@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
@@ -46,6 +48,7 @@ private:
     // number and holds markup.
     void solveTriangle();
     QString runLatexCheck(const QString &fragment);
+    QStringList runLatexChecks(const QStringList &fragments);
 
     WindowFixture m_window;
     SolutionForm *m_form = nullptr;
@@ -164,24 +167,36 @@ void SolutionTest::triangleSolutionAfterTwoRunsAndAnError()
     QCOMPARE(runLatexCheck(latex.arg(latexError)), QString());
 }
 
-// What KaTeX says of `fragment`: empty when every line parses.
-QString SolutionTest::runLatexCheck(const QString &fragment)
+// What KaTeX says of each fragment, in order: empty when every line parses.
+QStringList SolutionTest::runLatexChecks(const QStringList &fragments)
 {
+    const QStringList failed(fragments.size(), QStringLiteral("no answer from KaTeX"));
     QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("fragment.tex")));
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write the fragment");
-    file.write(fragment.toUtf8());
-    file.close();
+    QStringList arguments {QStringLiteral(NUMERILO_KATEX_DIR "/check.js")};
+    for (qsizetype i = 0; i < fragments.size(); ++i) {
+        QFile file(folder.filePath(QStringLiteral("fragment%1.tex").arg(i)));
+        if (!file.open(QIODevice::WriteOnly))
+            return failed;
+        file.write(fragments[i].toUtf8());
+        arguments << file.fileName();
+    }
     QProcess node;
     node.setWorkingDirectory(QStringLiteral(NUMERILO_KATEX_DIR));
-    node.start(QStringLiteral(NUMERILO_NODE),
-               {QStringLiteral(NUMERILO_KATEX_DIR "/check.js"), file.fileName()});
-    if (!node.waitForFinished(60000))
-        return QStringLiteral("node did not finish");
-    if (node.exitStatus() != QProcess::NormalExit || node.exitCode() != 0)
-        return QString::fromUtf8(node.readAllStandardError()) + QStringLiteral("(exit ") + QString::number(node.exitCode()) + u')';
-    return {};
+    node.start(QStringLiteral(NUMERILO_NODE), arguments);
+    if (!node.waitForFinished(60000) || node.exitStatus() != QProcess::NormalExit
+        || node.exitCode() != 0) {
+        qWarning() << node.readAllStandardError();
+        return failed;
+    }
+    QStringList answers;
+    for (const QJsonValue &answer : QJsonDocument::fromJson(node.readAllStandardOutput()).array())
+        answers << answer.toString();
+    return answers.size() == fragments.size() ? answers : failed;
+}
+
+QString SolutionTest::runLatexCheck(const QString &fragment)
+{
+    return runLatexChecks({fragment}).constFirst();
 }
 
 void SolutionTest::latexFragmentParsesAndABrokenOneDoesNot()
@@ -211,6 +226,7 @@ void SolutionTest::latexFragmentParsesAndABrokenOneDoesNot()
         {"TabSheet8", {{"Edit17", "1984"}}, {"SpeedButton14"}},
         {"TabSheet7", {{"Edit15", "15"}}, {"SpeedButton13"}},
     };
+    QStringList pages, fragments, broken;
     for (const Run &run : runs) {
         QWidget *page = m_window.showPage(QString::fromLatin1(run.page));
         for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
@@ -226,12 +242,19 @@ void SolutionTest::latexFragmentParsesAndABrokenOneDoesNot()
         QCOMPARE(m_window.recorder->messages.size(), 0);
         const QString latex = solutionLatex(m_form->solution());
         QVERIFY2(!m_form->solution().isEmpty(), run.page);
-        QCOMPARE(runLatexCheck(latex), QString());
-        // The checker itself: a lost brace, an unescaped ampersand.
-        QVERIFY(!runLatexCheck(QString(latex).replace(QStringLiteral("\\frac{"), QStringLiteral("\\frac"))).isEmpty()
-                || !latex.contains(u"\\frac"));
-        QVERIFY(!runLatexCheck(latex + QStringLiteral("a & b\n")).isEmpty());
+        // Each page's fragment, and for the checker itself: a lost brace (where
+        // there is a fraction), an unescaped ampersand.
+        pages << QString::fromLatin1(run.page);
+        fragments << latex;
+        if (latex.contains(u"\\frac"))
+            broken << QString(latex).replace(QStringLiteral("\\frac{"), QStringLiteral("\\frac"));
+        broken << latex + QStringLiteral("a & b\n");
     }
+    const QStringList answers = runLatexChecks(fragments + broken);
+    for (qsizetype i = 0; i < fragments.size(); ++i)
+        QVERIFY2(answers[i].isEmpty(), qPrintable(pages[i] + u' ' + answers[i]));
+    for (qsizetype i = fragments.size(); i < answers.size(); ++i)
+        QVERIFY2(!answers[i].isEmpty(), qPrintable(broken[i - fragments.size()]));
 }
 
 void SolutionTest::refreshEmptiesAndTheFormFollowsThePage()
@@ -445,5 +468,5 @@ void SolutionTest::printGoesThroughThePrintDialog()
     QVERIFY(!QFileInfo::exists(path));
 }
 
-QTEST_MAIN(SolutionTest)
+NUMERILO_GUI_TEST_MAIN(SolutionTest)
 #include "tst_solution.moc"

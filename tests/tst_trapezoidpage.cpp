@@ -1,4 +1,5 @@
-#include "guitest.h"
+#include "errortexts.h"
+#include "pagetest.h"
 
 #include "pages/trapezoidpage.h"
 
@@ -160,26 +161,15 @@ void TrapezoidPageTest::lettersLieOverTheFigures()
 
 void TrapezoidPageTest::namesEveryInputResultAndPicture()
 {
-    const QList<QWidget *> named
-        = {m_page->Edit7,   m_page->Edit8,  m_page->Edit9,  m_page->CheckBox1,
-           m_page->Label83, m_page->Image4, m_page->Image5, m_page->Image12};
-    QSet<QString> names;
-    for (QWidget *widget : named) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible);
-        const QString name = accessible->text(QAccessible::Name);
-        QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
-        names.insert(name);
-    }
-    QCOMPARE(names.size(), named.size());
+    verifyNamedApart(m_page, {"Edit7", "Edit8", "Edit9", "CheckBox1", "Label83", "Image4", "Image5",
+                              "Image12"});
     QCOMPARE(m_page->Edit9->accessibleName(), QStringLiteral("Высота h"));
 }
 
 void TrapezoidPageTest::showingThePageSetsTheSectionTitle()
 {
-    m_window.showPage(QStringLiteral("TabSheet4"));
-    m_window.showPage(QStringLiteral("TabSheet5"));
-    QCOMPARE(m_window.form->Panel1->text(), QStringLiteral("Планиметрия/Трапеция"));
+    verifySectionTitle(m_window, QStringLiteral("TabSheet4"), QStringLiteral("TabSheet5"),
+                       QStringLiteral("Планиметрия/Трапеция"));
 }
 
 void TrapezoidPageTest::armingSetsEveryCaptionAndLetter()
@@ -217,9 +207,7 @@ void TrapezoidPageTest::armingSetsEveryCaptionAndLetter()
 void TrapezoidPageTest::tabsThroughABAndHThenTheCheckBox()
 {
     arm();
-    QCOMPARE(nextTabStop(m_page->Edit7), m_page->Edit8);
-    QCOMPARE(nextTabStop(m_page->Edit8), m_page->Edit9);
-    QCOMPARE(nextTabStop(m_page->Edit9), m_page->CheckBox1);
+    verifyTabOrder(m_page, {"Edit7", "Edit8", "Edit9", "CheckBox1"});
 }
 
 void TrapezoidPageTest::writesTheArea_data()
@@ -263,16 +251,16 @@ void TrapezoidPageTest::failureKeepsThePreviousText_data()
     QTest::addColumn<QString>("h");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("b empty") << "3" << "" << "2" << "'' is not a valid floating point value.";
+    QTest::newRow("b empty") << "3" << "" << "2" << reported::kEmptyText;
     QTest::newRow("a named before b and h")
-        << "-" << "" << "" << "'-' is not a valid floating point value.";
+        << "-" << "" << "" << reported::notANumber(QStringLiteral("-"));
     QTest::newRow("b named before h")
-        << "1" << "" << "-" << "'' is not a valid floating point value.";
-    QTest::newRow("h empty") << "1" << "2" << "" << "'' is not a valid floating point value.";
+        << "1" << "" << "-" << reported::kEmptyText;
+    QTest::newRow("h empty") << "1" << "2" << "" << reported::kEmptyText;
     QTest::newRow("area beyond a double")
-        << "1E308" << "1E308" << "2" << "Floating point overflow.";
+        << "1E308" << "1E308" << "2" << reported::kOverflow;
     QTest::newRow("a pasted beyond a double")
-        << "1E400" << "1" << "1" << "Floating point overflow.";
+        << "1E400" << "1" << "1" << reported::kOverflow;
 }
 
 void TrapezoidPageTest::failureKeepsThePreviousText()
@@ -314,12 +302,10 @@ void TrapezoidPageTest::refreshEmptiesOnlyTheBoxes()
     arm();
     compute(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("2"));
     QTest::mouseClick(m_page->CheckBox1, Qt::LeftButton);
-    m_window.form->N3->trigger();
-    for (QLineEdit *box : {m_page->Edit7, m_page->Edit8, m_page->Edit9})
-        QCOMPARE(box->text(), QString());
-    QCOMPARE(m_page->Label83->text(), QStringLiteral("S = ((3+5)/2)*2=8"));
+    verifyRefreshEmptiesOnlyTheBoxes(m_window, m_page, {"Edit7", "Edit8", "Edit9"},
+                                     {{"Label83", "S = ((3+5)/2)*2=8"}});
     QVERIFY(!m_page->CheckBox1->isChecked());
 }
 
-QTEST_MAIN(TrapezoidPageTest)
+NUMERILO_GUI_TEST_MAIN(TrapezoidPageTest)
 #include "tst_trapezoidpage.moc"

@@ -1,4 +1,5 @@
-#include "guitest.h"
+#include "errortexts.h"
+#include "pagetest.h"
 
 #include "pages/triangleandcirclepage.h"
 
@@ -14,12 +15,12 @@
 using namespace numerilo;
 
 namespace {
+using reported::kDivision;
+using reported::kEmptyText;
+using reported::kInvalid;
+using reported::kOverflow;
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
-const QString kEmptyText = QStringLiteral("'' is not a valid floating point value.");
-const QString kInvalid = QStringLiteral("Invalid floating point operation.");
-const QString kDivision = QStringLiteral("Floating point division by zero.");
-const QString kOverflow = QStringLiteral("Floating point overflow.");
 
 const QStringList kInputBoxes
     = {"Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Edit22", "Edit23"};
@@ -233,23 +234,12 @@ void TriangleAndCirclePageTest::lettersLieOverTheirFigures()
 
 void TriangleAndCirclePageTest::namesEveryInputResultAndPicture()
 {
-    QList<QWidget *> named;
-    for (const QString &box : kInputBoxes)
-        named << m_window.control(box);
-    named << m_page->CheckBox6 << m_page->CheckBox7 << m_page->CheckBox8 << m_page->CheckBox9
-          << m_page->Label113 << m_page->Label115 << m_page->Label114 << m_page->Label7
-          << m_page->Label127 << m_page->Label130 << m_page->Image6 << m_page->Image7
-          << m_page->Image8 << m_page->Image17 << m_page->Image18 << m_page->Image19
-          << m_page->Image20 << m_page->Image21 << m_page->Image22;
-    QSet<QString> names;
-    for (QWidget *widget : named) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible);
-        const QString name = accessible->text(QAccessible::Name);
-        QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
-        names.insert(name);
-    }
-    QCOMPARE(names.size(), named.size());
+    verifyNamedApart(m_page, kInputBoxes
+                                 + QStringList {"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9",
+                                                "Label113",  "Label115",  "Label114",  "Label7",
+                                                "Label127",  "Label130",  "Image6",    "Image7",
+                                                "Image8",    "Image17",   "Image18",   "Image19",
+                                                "Image20",   "Image21",   "Image22"});
     QCOMPARE(m_page->Edit10->accessibleName(), QStringLiteral("Сторона a"));
     QCOMPARE(m_page->CheckBox6->accessibleName(),
              QStringLiteral("Включить ввод: площадь по формуле Герона"));
@@ -368,12 +358,8 @@ void TriangleAndCirclePageTest::uncheckingOneBoxDisablesSharedControls()
 void TriangleAndCirclePageTest::tabsThroughTheBoxesThenTheCheckBoxes()
 {
     arm({"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9"});
-    const QList<QWidget *> order
-        = {m_page->Edit10, m_page->Edit11, m_page->Edit12,    m_page->Edit13,
-           m_page->Edit14, m_page->Edit22, m_page->Edit23,    m_page->CheckBox6,
-           m_page->CheckBox7, m_page->CheckBox8, m_page->CheckBox9};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        QCOMPARE(nextTabStop(order[i]), order[i + 1]);
+    verifyTabOrder(m_page, kInputBoxes
+                               + QStringList {"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9"});
 }
 
 void TriangleAndCirclePageTest::computes_data()
@@ -468,7 +454,7 @@ void TriangleAndCirclePageTest::failureKeepsThePreviousText_data()
         << Inputs {"1,5E308", "1,5E308", "1,5E308", "", "", "", "0"} << "SpeedButton16"
         << "Label130" << kOverflow;
     QTest::newRow("S1 reads a before h") << Inputs {"-", ""} << "SpeedButton9" << "Label113"
-                                         << "'-' is not a valid floating point value.";
+                                         << reported::notANumber(QStringLiteral("-"));
     QTest::newRow("S1 reads h, not b") << Inputs {"1", "-", "", ""} << "SpeedButton9"
                                        << "Label113" << kEmptyText;
     QTest::newRow("S2 reads b before C") << Inputs {"1", "", "", "", "-"} << "SpeedButton10"
@@ -476,7 +462,7 @@ void TriangleAndCirclePageTest::failureKeepsThePreviousText_data()
     QTest::newRow("S2 reads C, not c") << Inputs {"1", "1", "-", "", ""} << "SpeedButton10"
                                        << "Label115" << kEmptyText;
     QTest::newRow("S3 reads c last") << Inputs {"1", "1", "-"} << "SpeedButton11" << "Label114"
-                                     << "'-' is not a valid floating point value.";
+                                     << reported::notANumber(QStringLiteral("-"));
     QTest::newRow("p reads b before c") << Inputs {"1", "", "-"} << "SpeedButton12" << "Label7"
                                         << kEmptyText;
     QTest::newRow("S by R reads c before R")
@@ -572,5 +558,5 @@ void TriangleAndCirclePageTest::refreshEmptiesAllSevenBoxes()
     QVERIFY(!m_page->CheckBox8->isChecked());
 }
 
-QTEST_MAIN(TriangleAndCirclePageTest)
+NUMERILO_GUI_TEST_MAIN(TriangleAndCirclePageTest)
 #include "tst_triangleandcirclepage.moc"

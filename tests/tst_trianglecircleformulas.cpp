@@ -2,8 +2,10 @@
 #include "core/resultformatting.h"
 #include "formulas/trianglecircle.h"
 
+#include "errortexts.h"
 #include "literals.h"
 #include "mpfrreference.h"
+#include "randominputs.h"
 
 #include <QTest>
 
@@ -17,9 +19,9 @@ using namespace numerilo;
 using namespace numerilo::reference;
 
 namespace {
-const QString kInvalid = QStringLiteral("Invalid floating point operation");
-const QString kDivision = QStringLiteral("Floating point division by zero");
-const QString kOverflow = QStringLiteral("Floating point overflow");
+using raised::kDivision;
+using raised::kInvalid;
+using raised::kOverflow;
 
 constexpr int kRandomInputs = 100000;
 // Enough bits for the exact sum of any three doubles (2^-1074 to 2^1024).
@@ -36,32 +38,6 @@ QString outcomeText(const std::function<double()> &routine)
         return error.message();
     }
 }
-
-// Reproducible random doubles over the whole range.
-class RandomInputs
-{
-public:
-    // A random significand and sign, the binary exponent uniform in
-    // [lowest, highest] (subnormal below -1022).
-    double anyDouble(int lowest, int highest) { return sign() * positive(lowest, highest); }
-    double positive(int lowest, int highest)
-    {
-        const double significand = 1.0 + double(m_engine() >> 12) * 0x1p-52;
-        return std::ldexp(significand, int(whole(lowest, highest)));
-    }
-    double sign() { return (m_engine() & 1U) != 0 ? -1.0 : 1.0; }
-    std::int64_t whole(std::int64_t lowest, std::int64_t highest)
-    {
-        return std::uniform_int_distribution<std::int64_t>(lowest, highest)(m_engine);
-    }
-    double uniform(double lowest, double highest)
-    {
-        return std::uniform_real_distribution<double>(lowest, highest)(m_engine);
-    }
-
-private:
-    std::mt19937_64 m_engine {20261217};
-};
 
 // Checks one routine's outcome: the expected error (empty: a value is due,
 // and then any error is a failure), or the value against `exact`.

@@ -1,4 +1,5 @@
-#include "guitest.h"
+#include "errortexts.h"
+#include "pagetest.h"
 
 #include "pages/trianglepage.h"
 
@@ -13,9 +14,9 @@
 using namespace numerilo;
 
 namespace {
+using reported::kEmptyText;
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
-const QString kEmptyText = QStringLiteral("'' is not a valid floating point value.");
 } // namespace
 
 // The triangle page as a user drives it: tick a group's box, type the legs or
@@ -143,21 +144,9 @@ void TrianglePageTest::lettersLieOverTheFigure()
 
 void TrianglePageTest::namesEveryInputResultAndPicture()
 {
-    const QList<QWidget *> named
-        = {m_page->Edit4,   m_page->Edit5,     m_page->Edit6,   m_page->CheckBox4,
-           m_page->CheckBox5, m_page->Label38, m_page->Label53, m_page->Label68,
-           m_page->Label69, m_page->Image1,    m_page->Image2,  m_page->Image3,
-           m_page->Image9,  m_page->Image10,   m_page->Image11};
-    QSet<QString> names;
-    for (QWidget *widget : named) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible);
-        const QString name = accessible->text(QAccessible::Name);
-        QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
-        names.insert(name);
-    }
-    // No two of them share a name.
-    QCOMPARE(names.size(), named.size());
+    verifyNamedApart(m_page, {"Edit4", "Edit5", "Edit6", "CheckBox4", "CheckBox5", "Label38",
+                              "Label53", "Label68", "Label69", "Image1", "Image2", "Image3",
+                              "Image9", "Image10", "Image11"});
     QCOMPARE(m_page->Edit4->accessibleName(), QStringLiteral("Катет a"));
     QCOMPARE(m_page->Image1->accessibleName(),
              QStringLiteral(
@@ -166,9 +155,8 @@ void TrianglePageTest::namesEveryInputResultAndPicture()
 
 void TrianglePageTest::showingThePageSetsTheSectionTitle()
 {
-    m_window.showPage(QStringLiteral("TabSheet5"));
-    m_window.showPage(QStringLiteral("TabSheet4"));
-    QCOMPARE(m_window.form->Panel1->text(), QStringLiteral("Планиметрия/Треугольник"));
+    verifySectionTitle(m_window, QStringLiteral("TabSheet5"), QStringLiteral("TabSheet4"),
+                       QStringLiteral("Планиметрия/Треугольник"));
 }
 
 void TrianglePageTest::startsDisarmed()
@@ -234,10 +222,7 @@ void TrianglePageTest::eachBoxArmsItsOwnGroup()
 void TrianglePageTest::tabsThroughTheBoxesThenTheCheckBoxes()
 {
     armBoth();
-    QCOMPARE(nextTabStop(m_page->Edit4), m_page->Edit5);
-    QCOMPARE(nextTabStop(m_page->Edit5), m_page->Edit6);
-    QCOMPARE(nextTabStop(m_page->Edit6), m_page->CheckBox4);
-    QCOMPARE(nextTabStop(m_page->CheckBox4), m_page->CheckBox5);
+    verifyTabOrder(m_page, {"Edit4", "Edit5", "Edit6", "CheckBox4", "CheckBox5"});
 }
 
 void TrianglePageTest::writesExpressionTexts_data()
@@ -318,19 +303,19 @@ void TrianglePageTest::failureKeepsThePreviousText_data()
                                          << kEmptyText;
     QTest::newRow("area, a read before b")
         << "-" << "" << "SpeedButton4" << "Label38"
-        << "'-' is not a valid floating point value.";
+        << reported::notANumber(QStringLiteral("-"));
     QTest::newRow("hypotenuse, a read before b")
         << "" << "-" << "SpeedButton5" << "Label53" << kEmptyText;
     QTest::newRow("area of 2E154 legs overflows")
-        << "2E154" << "2E154" << "SpeedButton4" << "Label38" << "Floating point overflow.";
+        << "2E154" << "2E154" << "SpeedButton4" << "Label38" << reported::kOverflow;
     QTest::newRow("hypotenuse of 1,5E308 legs overflows")
-        << "1,5E308" << "1,5E308" << "SpeedButton5" << "Label53" << "Floating point overflow.";
+        << "1,5E308" << "1,5E308" << "SpeedButton5" << "Label53" << reported::kOverflow;
     QTest::newRow("equilateral area, side empty")
         << "" << "" << "SpeedButton6" << "Label68" << kEmptyText;
     QTest::newRow("equilateral height, side a lone minus")
-        << "-" << "" << "SpeedButton7" << "Label69" << "'-' is not a valid floating point value.";
+        << "-" << "" << "SpeedButton7" << "Label69" << reported::notANumber(QStringLiteral("-"));
     QTest::newRow("equilateral area of side 2,1E154 overflows")
-        << "2,1E154" << "" << "SpeedButton6" << "Label68" << "Floating point overflow.";
+        << "2,1E154" << "" << "SpeedButton6" << "Label68" << reported::kOverflow;
 }
 
 void TrianglePageTest::failureKeepsThePreviousText()
@@ -389,11 +374,9 @@ void TrianglePageTest::refreshEmptiesOnlyTheBoxes()
     m_window.click(QStringLiteral("SpeedButton4"));
     m_window.click(QStringLiteral("SpeedButton7"));
     QTest::mouseClick(m_page->CheckBox5, Qt::LeftButton);
-    m_window.form->N3->trigger();
-    for (QLineEdit *box : {m_page->Edit4, m_page->Edit5, m_page->Edit6})
-        QCOMPARE(box->text(), QString());
-    QCOMPARE(m_page->Label38->text(), QStringLiteral("S = (3*3)/2 = 4,5"));
-    QCOMPARE(m_page->Label69->text(), QStringLiteral("H = (3*1,732)/2 = 2,59807621135332"));
+    verifyRefreshEmptiesOnlyTheBoxes(
+        m_window, m_page, {"Edit4", "Edit5", "Edit6"},
+        {{"Label38", "S = (3*3)/2 = 4,5"}, {"Label69", "H = (3*1,732)/2 = 2,59807621135332"}});
     QVERIFY(m_page->CheckBox4->isChecked());
     QVERIFY(!m_page->CheckBox5->isChecked());
 }
@@ -412,5 +395,5 @@ void TrianglePageTest::rootOfThreeKeepsItsCommaInAFullStopLocale()
     QCOMPARE(m_page->Label69->text(), QStringLiteral("H = (2*1,732)/2 = 1.73205080756888"));
 }
 
-QTEST_MAIN(TrianglePageTest)
+NUMERILO_GUI_TEST_MAIN(TrianglePageTest)
 #include "tst_trianglepage.moc"

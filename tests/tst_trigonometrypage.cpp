@@ -1,4 +1,5 @@
-#include "guitest.h"
+#include "errortexts.h"
+#include "pagetest.h"
 
 #include "widgets/radiogroup.h"
 
@@ -113,14 +114,7 @@ void TrigPageTest::laysOutTheControls_data()
     QTest::newRow("SpeedButton13") << "SpeedButton13" << QRect(264, 216, 129, 33) << "Вычислить";
 }
 
-void TrigPageTest::laysOutTheControls()
-{
-    verifyPlacement(m_window.form->TabSheet7);
-    QFETCH(QString, name);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(m_window.form->TabSheet7->findChild<QWidget *>(name)->isEnabled());
-}
+void TrigPageTest::laysOutTheControls() { verifyPlacementEnabled(m_window.form->TabSheet7); }
 
 void TrigPageTest::startsWithNoFunctionInTwoColumns()
 {
@@ -207,11 +201,11 @@ void TrigPageTest::failureKeepsThePreviousResult_data()
     QTest::addColumn<QString>("keys"); // typed into the emptied angle box
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("ctg 0") << "Ctg" << "0" << "Floating point division by zero.";
+    QTest::newRow("ctg 0") << "Ctg" << "0" << reported::kDivision;
     // The poles are poles, not the huge values of a rounded angle.
-    QTest::newRow("tg 90") << "Tg" << "90" << "Floating point division by zero.";
-    QTest::newRow("tg -270") << "Tg" << "-270" << "Floating point division by zero.";
-    QTest::newRow("ctg 180") << "Ctg" << "180" << "Floating point division by zero.";
+    QTest::newRow("tg 90") << "Tg" << "90" << reported::kDivision;
+    QTest::newRow("tg -270") << "Tg" << "-270" << reported::kDivision;
+    QTest::newRow("ctg 180") << "Ctg" << "180" << reported::kDivision;
     // With a function chosen the empty angle fails before its hint is written.
     QTest::newRow("empty angle") << "Sin" << "" << "'' is not a valid integer value.";
     QTest::newRow("the filter lets a comma through") << "Cos" << "1,5"
@@ -320,5 +314,5 @@ void TrigPageTest::choiceOutlivesRunsAndTheRefresh()
     QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
-QTEST_MAIN(TrigPageTest)
+NUMERILO_GUI_TEST_MAIN(TrigPageTest)
 #include "tst_trigonometrypage.moc"

@@ -3,12 +3,12 @@
 #include "core/calcerror.h"
 #include "widgets/exactform.h"
 #include "widgets/messages.h"
+#include "widgets/pause.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QProgressBar>
-#include <QThread>
 
 #include <new>
 #include <stdexcept>
@@ -107,7 +107,7 @@ void runBusyIndicator(QProgressBar *bar)
     bar->setMaximum(kMaximum);
     for (int i = 0; i < kSteps; ++i) {
         setClampedPosition(bar, bar->value() + kStep);
-        QThread::msleep(1);
+        pauseFor(1);
         QCoreApplication::processEvents();
     }
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+// The main of the GUI tests: QTEST_MAIN's, but the offscreen platform's
+// warning that it passes no size hints on (one for every window of a fixed
+// size) is left out of the log. Every other message still reaches it.
+
+#include <QApplication>
+#include <QTest>
+
+namespace guitest {
+
+inline QtMessageHandler &testLogHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void withoutSizeHintNoise(QtMsgType type, const QMessageLogContext &context,
+                                 const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    testLogHandler()(type, context, message);
+}
+
+// Runs the tests of `TestObject` in the application made by the caller; the
+// filter goes in once the test log has put its own handler in place.
+template <class TestObject>
+int runGuiTest(int argc, char *argv[])
+{
+    TestObject test;
+    QTest::qInit(&test, argc, argv);
+    testLogHandler() = qInstallMessageHandler(withoutSizeHintNoise);
+    const int result = QTest::qRun();
+    QTest::qCleanup();
+    return result;
+}
+
+} // namespace guitest
+
+#define NUMERILO_GUI_TEST_MAIN(TestObject)                                                       \
+    int main(int argc, char *argv[])                                                             \
+    {                                                                                            \
+        QApplication app(argc, argv);                                                            \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                               \
+        return guitest::runGuiTest<TestObject>(argc, argv);                                      \
+    }

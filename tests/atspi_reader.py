@@ -83,10 +83,12 @@ class Session:
         if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
             raise Failure("no session bus: run this under dbus-run-session")
         # The X server picks a free display itself and names it once it
-        # takes connections.
+        # takes connections. It must not reset when its last client leaves:
+        # the bus launcher connects and leaves, and a program connecting
+        # during the reset is refused.
         reading, writing = os.pipe()
         self.start(["Xvfb", "-displayfd", str(writing), "-screen", "0", "1024x768x24",
-                    "-nolisten", "tcp"], pass_fds=(writing,))
+                    "-nolisten", "tcp", "-noreset"], pass_fds=(writing,))
         os.close(writing)
         number = b""
         while not number.endswith(b"\n"):
@@ -242,17 +244,48 @@ def walk_with_roles(node, showing_only):
 TEXT_ROLES = (Atspi.Role.TEXT, Atspi.Role.ENTRY)
 
 
+# What shows under a node, as last read. Asking every node whether it shows is
+# most of a walk's cost, and nothing appears or goes but by an action of this
+# reader, so a reading serves until the next action. A search that does not
+# find exactly what it looks for reads afresh before it concludes, since the
+# program may have acted on the last action only after the reading.
+SHOWN = {}
+
+
+def shown_under(root, fresh=False):
+    if fresh or root not in SHOWN:
+        SHOWN[root] = walk_with_roles(root, True)
+    return SHOWN[root]
+
+
+def search_shown(root, select, is_answer):
+    """select() over what shows under `root`, read afresh unless the last
+    reading gives an answer."""
+    found = select(shown_under(root))
+    if not is_answer(found):
+        found = select(shown_under(root, fresh=True))
+    return found
+
+
 def find(root, role, name=None, starts=None, showing_only=True):
     """The one node of `role` (or of one of the roles) whose name is `name`
     (or starts with `starts`)."""
     roles = role if isinstance(role, tuple) else (role,)
-    matches = []
-    for node, node_role in walk_with_roles(root, showing_only):
-        if node_role not in roles:
-            continue
-        text = name_of(node)
-        if (name is None or text == name) and (starts is None or text.startswith(starts)):
-            matches.append(node)
+
+    def matching(nodes):
+        matches = []
+        for node, node_role in nodes:
+            if node_role not in roles:
+                continue
+            text = name_of(node)
+            if (name is None or text == name) and (starts is None or text.startswith(starts)):
+                matches.append(node)
+        return matches
+
+    if showing_only:
+        matches = search_shown(root, matching, lambda found: len(found) == 1)
+    else:
+        matches = matching(walk_with_roles(root, False))
     check(len(matches) == 1, "%d nodes of role %s named %r" % (
         len(matches), roles[0].value_nick, name if starts is None else starts + "…"))
     return matches[0]
@@ -264,6 +297,7 @@ def do_action(node, *names):
     for index, offered_name in enumerate(offered):
         if offered_name in names:
             check(node.do_action(index), "%s of %r failed" % (offered_name, name_of(node)))
+            SHOWN.clear()
             return
     raise Failure("%r offers %s, not %s" % (name_of(node), offered, names))
 
@@ -358,10 +392,14 @@ class Program:
     def result(self, role_words, required=True):
         """A result label or box on show: readable as text, and named by its
         role alone or by its role and its result."""
-        found = [node for node, role in walk_with_roles(self.window, True)
-                 if role in (Atspi.Role.LABEL,) + TEXT_ROLES
-                 and offers(node, "Text")
-                 and (name_of(node) == role_words or name_of(node).startswith(role_words + ": "))]
+        def named(nodes):
+            return [node for node, role in nodes
+                    if role in (Atspi.Role.LABEL,) + TEXT_ROLES
+                    and offers(node, "Text")
+                    and (name_of(node) == role_words
+                         or name_of(node).startswith(role_words + ": "))]
+
+        found = search_shown(self.window, named, lambda found: len(found) == 1)
         if not found and not required:
             return None
         check(len(found) == 1, "%d results named %r" % (len(found), role_words))

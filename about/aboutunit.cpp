@@ -4,6 +4,7 @@
 #include "about/shellopen.h"
 #include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/palettecolours.h"
 #include "widgets/spokenresult.h"
 
 #include <QAccessible>

@@ -2,8 +2,8 @@
 
 #include "exact/exact.h"
 #include "formulas/power.h"
-#include "widgets/calculationrun.h"
 #include "widgets/exactform.h"
+#include "widgets/numberboxes.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/solutionsteps.h"
 

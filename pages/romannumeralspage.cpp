@@ -1,9 +1,9 @@
 #include "pages/romannumeralspage.h"
 
 #include "formulas/roman.h"
-#include "widgets/calculationrun.h"
 #include "widgets/exactform.h"
 #include "widgets/messages.h"
+#include "widgets/numberboxes.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/solutionsteps.h"
 

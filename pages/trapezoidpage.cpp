@@ -2,9 +2,10 @@
 
 #include "exact/exact.h"
 #include "formulas/trapezoid.h"
-#include "widgets/calculationrun.h"
 #include "widgets/exactform.h"
+#include "widgets/numberboxes.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/pagepictures.h"
 #include "widgets/solutionsteps.h"
 
 #include <QCheckBox>

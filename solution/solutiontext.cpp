@@ -1,7 +1,7 @@
 #include "solution/solutiontext.h"
 
-#include "widgets/calculationrun.h"
-#include "widgets/pagecontrols.h"
+#include "widgets/numberboxes.h"
+#include "widgets/pagepictures.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>

@@ -4,6 +4,8 @@
 #include "core/extended.h"
 #include "widgets/calculationrun.h"
 #include "widgets/entryfilter.h"
+#include "widgets/numberboxes.h"
+#include "widgets/pagecontrols.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,18 +1,12 @@
 #include "widgets/calculationrun.h"
 
 #include "core/calcerror.h"
-#include "core/numberreading.h"
-#include "core/resultformatting.h"
 #include "widgets/exactform.h"
 #include "widgets/messages.h"
-#include "widgets/pagecontrols.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QThread>
 
@@ -20,13 +14,6 @@
 #include <stdexcept>
 
 namespace numerilo {
-
-QChar localeDecimalSeparator()
-{
-    // QLocale() is the system locale unless a default was set (tests pin one).
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? QChar(u'.') : point.front();
-}
 
 CalculationRunner::CalculationRunner(QWidget *window, QProgressBar *bar)
     : m_window(window), m_bar(bar)
@@ -123,35 +110,6 @@ void runBusyIndicator(QProgressBar *bar)
         QThread::msleep(1);
         QCoreApplication::processEvents();
     }
-}
-
-double numberFrom(const QLineEdit *box) { return readInput(box->text(), localeDecimalSeparator()); }
-
-std::int32_t wholeNumberFrom(const QLineEdit *box) { return readWholeNumber(box->text()); }
-
-QString formatted(long double value) { return formatResult(value, localeDecimalSeparator()); }
-
-QString expressionText(const QList<ExpressionPiece> &pieces)
-{
-    QString line;
-    for (const ExpressionPiece &piece : pieces) {
-        if (const auto *box = std::get_if<const QLineEdit *>(&piece))
-            line += (*box)->text();
-        else
-            line += std::get<QString>(piece);
-    }
-    return line;
-}
-
-void applyArming(bool armed, const QList<QWidget *> &buttons, const QList<QLabel *> &labels,
-                 const QList<QWidget *> &boxes)
-{
-    for (QWidget *button : buttons)
-        button->setEnabled(armed);
-    for (QLabel *label : labels)
-        setLabelColour(label, armed ? LabelColour::Red : LabelColour::Black);
-    for (QWidget *box : boxes)
-        box->setEnabled(armed);
 }
 
 } // namespace numerilo

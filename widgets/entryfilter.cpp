@@ -1,6 +1,6 @@
 #include "widgets/entryfilter.h"
 
-#include "widgets/calculationrun.h"
+#include "widgets/numberboxes.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "widgets/exactform.h"
 
 #include "exact/exact.h"
-#include "widgets/calculationrun.h"
+#include "widgets/numberboxes.h"
 
 #include <QLineEdit>
 #include <QWidget>

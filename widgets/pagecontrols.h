@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/palettecolours.h"
+
 #include <QFont>
-#include <QImage>
 #include <QList>
 #include <QPalette>
 #include <QPoint>
@@ -26,11 +27,6 @@ namespace numerilo {
 // sans-serif faces of like width that carry Cyrillic.
 QFont windowFont(int pixelSize = 11);
 
-// The colours a page gives its captions. Under a light palette they are these
-// exact colours; under a dark one, a variant of the same hue that reads on the
-// page, following the palette live.
-enum class LabelColour { WindowText, Black, Red, Blue, Green };
-
 // A caption that sizes itself to its text.
 QLabel *addLabel(QWidget *page, const char *name, const QString &caption, QPoint at,
                  LabelColour colour = LabelColour::WindowText);
@@ -41,11 +37,6 @@ QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString
 // Sets a label's caption and fits the label to it; a result label announces
 // its new text to a screen reader.
 void setCaption(QLabel *label, const QString &caption);
-// Colours a caption, or the items of a list.
-void setLabelColour(QWidget *widget, LabelColour colour);
-// Draws a window's ground in the button-face colour rather than the style's
-// window colour, following the desktop's palette when it changes.
-void paintInButtonFace(QWidget *window);
 
 QLineEdit *addEditBox(QWidget *page, const char *name, const QRect &geometry,
                       const QString &accessibleName);
@@ -67,21 +58,6 @@ QPushButton *addButton(QWidget *page, const char *name, const QString &caption,
 QCheckBox *addCheckBox(QWidget *page, const char *name, const QRect &geometry,
                        const QString &accessibleName);
 
-// How a picture fills its control: at its own size from the top left (the
-// control cuts off what lies beyond it), or stretched to the control's size.
-enum class PictureFit { Natural, Stretched };
-
-// A formula or figure picture from the resources, `picture` naming it without
-// its ending (":/figures/trapezoid"). Its ink (NAME.png, NAME@2x.png) is drawn
-// in the palette's text colour, over its fixed colours (NAME-fill.png) where
-// it has any; the 2x files serve screens of a device pixel ratio above 1.
-QLabel *addPicture(QWidget *page, const char *name, const QString &picture, const QRect &geometry,
-                   const QString &accessibleName, PictureFit fit = PictureFit::Natural);
-
-// A page's pictures as a printed page shows them: black ink over their fixed
-// colours on white, drawn at twice their size on screen (device pixel ratio 2).
-QList<QImage> picturesForPrint(const QWidget *page);
-
 // A sunken vertical line from top to bottom of a geometry page at `x`,
 // dividing its groups.
 QFrame *addBevelLine(QWidget *page, const char *name, int x);
@@ -93,5 +69,10 @@ void setTabOrderChain(const QList<QWidget *> &widgets);
 // one that is enabled, and stops at the first calculation that reports an
 // error.
 void computeOnEnter(const QList<QLineEdit *> &boxes, const QList<QAbstractButton *> &buttons);
+
+// The arming convention: the page's buttons enabled, its labels red, its boxes
+// enabled when armed; disabled, black, disabled when not. In that order.
+void applyArming(bool armed, const QList<QWidget *> &buttons, const QList<QLabel *> &labels,
+                 const QList<QWidget *> &boxes);
 
 } // namespace numerilo

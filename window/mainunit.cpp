@@ -15,6 +15,7 @@
 #include "widgets/entryfilter.h"
 #include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/palettecolours.h"
 #include "widgets/solutionsteps.h"
 
 #include <QAction>

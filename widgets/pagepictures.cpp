@@ -1,0 +1,136 @@
+#include "widgets/pagepictures.h"
+
+#include "widgets/palettecolours.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+namespace numerilo {
+
+namespace {
+
+QImage dimmed(const QImage &fill)
+{
+    QImage image = fill.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgba(qRed(line[x]) * 2 / 5, qGreen(line[x]) * 2 / 5, qBlue(line[x]) * 2 / 5,
+                            qAlpha(line[x]));
+    }
+    return image;
+}
+
+// A picture's ink in `ink` over its fixed colours, at `ratio` 1 or 2, its
+// fill darkened for a dark page.
+QImage composedPicture(const QString &name, qreal ratio, const QColor &ink, bool darkPage)
+{
+    const QString suffix = ratio > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
+    // Composed pixel for pixel; Qt would take an @2x file for half its size.
+    QImage inkMask(name + suffix);
+    QImage fill(name + QStringLiteral("-fill") + suffix);
+    inkMask.setDevicePixelRatio(1.0);
+    fill.setDevicePixelRatio(1.0);
+    QImage picture(inkMask.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    if (!fill.isNull()) {
+        // On a dark page the grey fill is darkened, or ink drawn light
+        // over it would not show.
+        if (darkPage)
+            fill = dimmed(fill);
+        painter.drawImage(0, 0, fill);
+    }
+    QImage tinted = inkMask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter tint(&tinted);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(tinted.rect(), ink);
+    }
+    painter.drawImage(0, 0, tinted);
+    return picture;
+}
+
+// A picture whose ink takes the palette's text colour, over its fixed
+// colours, at the resolution of the screen it is on.
+class PalettePicture : public QLabel
+{
+public:
+    PalettePicture(const QString &picture, QWidget *parent) : QLabel(parent), m_picture(picture)
+    {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        render();
+    }
+
+    QString source() const { return m_picture; }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange)
+            render();
+    }
+
+    void showEvent(QShowEvent *event) override
+    {
+        // The screen, and with it the pixel ratio, may differ from the one
+        // the picture was made for.
+        if (pixmap().devicePixelRatio() != ratio())
+            render();
+        QLabel::showEvent(event);
+    }
+
+private:
+    qreal ratio() const { return devicePixelRatioF() > 1.0 ? 2.0 : 1.0; }
+
+    void render()
+    {
+        const QColor ground = groundBehind(this, QApplication::palette(this));
+        QImage picture = composedPicture(m_picture, ratio(),
+                                         legible(palette().color(QPalette::WindowText), ground),
+                                         isDark(ground));
+        picture.setDevicePixelRatio(ratio());
+        setPixmap(QPixmap::fromImage(picture));
+    }
+
+    QString m_picture;
+};
+
+} // namespace
+
+QLabel *addPicture(QWidget *page, const char *name, const QString &picture, const QRect &geometry,
+                   const QString &accessibleName, PictureFit fit)
+{
+    auto *label = new PalettePicture(picture, page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setScaledContents(fit == PictureFit::Stretched);
+    label->setAccessibleName(accessibleName);
+    return label;
+}
+
+QList<QImage> picturesForPrint(const QWidget *page)
+{
+    QList<QImage> pictures;
+    for (const QLabel *label : page->findChildren<const QLabel *>()) {
+        const auto *picture = dynamic_cast<const PalettePicture *>(label);
+        if (!picture)
+            continue;
+        const QImage ink = composedPicture(picture->source(), 2.0, Qt::black, false);
+        QImage image(ink.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.drawImage(0, 0, ink);
+        painter.end();
+        image.setDevicePixelRatio(2.0);
+        pictures << image;
+    }
+    return pictures;
+}
+
+} // namespace numerilo

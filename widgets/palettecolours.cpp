@@ -1,0 +1,167 @@
+#include "widgets/palettecolours.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabWidget>
+
+#include <cmath>
+
+namespace numerilo {
+
+namespace {
+
+const char kColourProperty[] = "numerilo_colour";
+const char kButtonFaceProperty[] = "numerilo_buttonface";
+
+double luminance(const QColor &colour)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QColor groundBehind(const QWidget *widget, const QPalette &desktop)
+{
+    const QColor buttonFace = desktop.color(QPalette::Button);
+    const QTabWidget *tabs = nullptr;
+    for (const QWidget *above = widget->parentWidget(); above && !tabs;
+         above = above->parentWidget())
+        tabs = qobject_cast<const QTabWidget *>(above);
+    if (!tabs)
+        return buttonFace;
+    QStyleOptionTabWidgetFrame pane;
+    pane.palette = desktop;
+    pane.palette.setColor(QPalette::Window, buttonFace);
+    pane.rect = QRect(0, 0, 64, 64);
+    pane.lineWidth = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    QImage drawn(pane.rect.size(), QImage::Format_RGB32);
+    drawn.fill(buttonFace);
+    QPainter painter(&drawn);
+    tabs->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &pane, &painter, tabs);
+    painter.end();
+    return drawn.pixelColor(pane.rect.center());
+}
+
+bool isDark(const QColor &ground) { return luminance(ground) < 0.18; }
+
+// The colour itself on a light ground; on a dark one, the same hue lightened
+// until its letters read at 4.5:1 at least. The colour itself aims at 6.5:1:
+// the strokes of a small letter are blended with the ground at their edges,
+// and a thin one (a "c") never shows the full colour; measured on the drawn
+// page, its strongest pixels then still reach 4.9:1.
+QColor legible(const QColor &wanted, const QColor &ground)
+{
+    if (!isDark(ground))
+        return wanted;
+    const QColor hsl = wanted.toHsl();
+    for (int lightness = hsl.lightness(); lightness <= 255; lightness += 5) {
+        const QColor candidate
+            = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness).toRgb();
+        if (contrast(candidate, ground) >= 6.5)
+            return candidate;
+    }
+    return Qt::white;
+}
+
+namespace {
+
+QColor partColour(LabelColour colour)
+{
+    switch (colour) {
+    case LabelColour::Black:
+        return QColor(0, 0, 0);
+    case LabelColour::Red:
+        return QColor(255, 0, 0);
+    case LabelColour::Blue:
+        return QColor(0, 0, 255);
+    case LabelColour::Green:
+        return QColor(0, 128, 0);
+    case LabelColour::WindowText:
+        break;
+    }
+    return {};
+}
+
+void applyColour(QWidget *widget)
+{
+    const auto colour = LabelColour(widget->property(kColourProperty).toInt());
+    // The application's palette, not the parent's: when the desktop's palette
+    // changes, this may run before the parent has taken the new one.
+    const QPalette desktop = QApplication::palette(widget);
+    const QColor shown = colour == LabelColour::WindowText
+        ? desktop.color(QPalette::WindowText)
+        : legible(partColour(colour), groundBehind(widget, desktop));
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, shown);
+    palette.setColor(QPalette::Text, shown);
+    widget->setPalette(palette);
+}
+
+void applyButtonFace(QWidget *window)
+{
+    // Only that one role is set, so every other still follows the desktop.
+    QPalette palette;
+    palette.setColor(QPalette::Window, QApplication::palette(window).color(QPalette::Button));
+    window->setPalette(palette);
+}
+
+// Recolours every coloured caption and button-face window when the desktop's
+// palette changes, as a switch to a dark theme does while the program runs.
+class PaletteFollower : public QObject
+{
+public:
+    static void ensureInstalled()
+    {
+        static PaletteFollower *follower = nullptr;
+        if (!follower) {
+            follower = new PaletteFollower;
+            follower->setParent(qApp);
+            qApp->installEventFilter(follower);
+        }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                if (widget->property(kButtonFaceProperty).toBool())
+                    applyButtonFace(widget);
+                if (widget->property(kColourProperty).isValid())
+                    applyColour(widget);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void setLabelColour(QWidget *widget, LabelColour colour)
+{
+    PaletteFollower::ensureInstalled();
+    widget->setProperty(kColourProperty, int(colour));
+    applyColour(widget);
+}
+
+void paintInButtonFace(QWidget *window)
+{
+    PaletteFollower::ensureInstalled();
+    window->setProperty(kButtonFaceProperty, true);
+    applyButtonFace(window);
+}
+
+} // namespace numerilo

@@ -381,7 +381,8 @@ void exactFormCosts()
         const double count = double(kRepeats) * runs.size();
         std::printf("\nexact forms, %s:  %8.2f us per run\n", name, exactCost / count);
         std::printf("decimal part of the same runs:  %8.2f us per run\n", decimalCost / count);
-        std::printf("ratio: %.1f   (checksum %lld)\n", exactCost / decimalCost, static_cast<long long>(sink));
+        std::printf("ratio: %.1f   (checksum %lld)\n", exactCost / decimalCost,
+                    static_cast<long long>(sink));
         double slowest = 0;
         for (const auto &[run, typed] : runs) {
             slowest = std::max(slowest,

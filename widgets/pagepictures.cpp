@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -32,7 +33,12 @@ QImage composedPicture(const QString &name, qreal ratio, const QColor &ink, bool
     const QString suffix = ratio > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
     // Composed pixel for pixel; Qt would take an @2x file for half its size.
     QImage inkMask(name + suffix);
-    QImage fill(name + QStringLiteral("-fill") + suffix);
+    // Most pictures have no fill; asked for a missing file, the reader would
+    // try it with every image ending it knows.
+    const QString fillName = name + QStringLiteral("-fill") + suffix;
+    QImage fill;
+    if (QFile::exists(fillName))
+        fill.load(fillName);
     inkMask.setDevicePixelRatio(1.0);
     fill.setDevicePixelRatio(1.0);
     QImage picture(inkMask.size(), QImage::Format_ARGB32_Premultiplied);

@@ -2,6 +2,7 @@
 #include "guitest.h"
 
 #include "pages/quadraticequationpage.h"
+#include "widgets/pagecontrols.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -34,6 +35,7 @@ private slots:
     void lightPageKeepsTheExactColours();
     void picturesTakeThePaletteOfTheirView_data();
     void picturesTakeThePaletteOfTheirView();
+    void captionsFitWhenTheirPageComesIntoView();
     void enterComputesWhatTheBoxFeeds();
     void everyInputResultAndPictureIsNamed();
     void resultLabelsCanBeCopied();
@@ -321,6 +323,19 @@ void DesktopCitizenTest::picturesTakeThePaletteOfTheirView()
     QCOMPARE(drawn.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QVERIFY2(drawn.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+// A caption written while its page is out of view is measured only when the
+// page comes into view, and then fits its text.
+void DesktopCitizenTest::captionsFitWhenTheirPageComesIntoView()
+{
+    auto *label = m_window.control<QLabel>(QStringLiteral("Label20"));
+    QVERIFY(!label->isVisible());
+    const QSize before = label->size();
+    setCaption(label, QStringLiteral("x1=(--3+1)/2*1=2"));
+    m_window.showPage(QStringLiteral("TabSheet1"));
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY(label->width() > before.width());
 }
 
 void DesktopCitizenTest::enterComputesWhatTheBoxFeeds()

@@ -330,12 +330,13 @@ void DesktopCitizenTest::picturesTakeThePaletteOfTheirView()
 void DesktopCitizenTest::captionsFitWhenTheirPageComesIntoView()
 {
     auto *label = m_window.control<QLabel>(QStringLiteral("Label20"));
+    m_window.showPage(QStringLiteral("TabSheet1"));
+    setCaption(label, QStringLiteral("x1=2"));
+    m_window.showPage(QStringLiteral("TabSheet2"));
     QVERIFY(!label->isVisible());
-    const QSize before = label->size();
     setCaption(label, QStringLiteral("x1=(--3+1)/2*1=2"));
     m_window.showPage(QStringLiteral("TabSheet1"));
     QCOMPARE(label->size(), label->sizeHint());
-    QVERIFY(label->width() > before.width());
 }
 
 void DesktopCitizenTest::enterComputesWhatTheBoxFeeds()

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 
 namespace numerilo {
 
@@ -20,11 +21,14 @@ namespace {
 
 const char kFitPendingProperty[] = "numerilo_fitpending";
 
-// The tab page `widget` lies on, while that page is out of view.
+// The tab page `widget` lies on, while that page is out of view. A page is
+// made inside its tab control and moves into the control's stack when added.
 QWidget *pageOutOfView(QWidget *widget)
 {
     for (QWidget *page = widget; page->parentWidget(); page = page->parentWidget()) {
-        if (qobject_cast<QStackedWidget *>(page->parentWidget()))
+        const QWidget *holder = page->parentWidget();
+        if (qobject_cast<const QStackedWidget *>(holder)
+            || qobject_cast<const QTabWidget *>(holder))
             return page->isVisible() ? nullptr : page;
     }
     return nullptr;

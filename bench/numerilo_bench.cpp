@@ -365,7 +365,10 @@ void exactFormCosts()
           {power, {"1,0000000000000000000000000000000000001", "1000"}},
           {power, {"16", "0,0078125"}}}},
     };
-    for (const auto &[name, runs] : groups) {
+    for (const auto &group : groups) {
+        // Named, not bound: Clang 14 lambdas cannot capture structured bindings.
+        const char *const name = group.first;
+        const auto &runs = group.second;
         constexpr int kRepeats = 200;
         qsizetype sink = 0;
         const auto allRuns = [&](bool exact) {

@@ -387,11 +387,11 @@ void exactFormCosts()
         std::printf("ratio: %.1f   (checksum %lld)\n", exactCost / decimalCost,
                     static_cast<long long>(sink));
         double slowest = 0;
-        for (const auto &[run, typed] : runs) {
+        for (const auto &oneRun : runs) {
             slowest = std::max(slowest,
                                medianMicroseconds(9, [&] {
                                    for (int r = 0; r < kRepeats; ++r)
-                                       sink += run(typed, true);
+                                       sink += oneRun.first(oneRun.second, true);
                                }) / kRepeats);
         }
         std::printf("slowest exact run of these:     %8.2f us\n", slowest);

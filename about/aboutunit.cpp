@@ -146,7 +146,8 @@ private:
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget *parent, const QString &picturePath) : QDialog(parent)
+TAboutForm::TAboutForm(QWidget *parent, const QString &picturePath)
+    : QDialog(parent), m_picturePath(picturePath)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("О программе..."));
@@ -161,8 +162,6 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &picturePath) : QDialog(pa
     Image1->setAccessibleName(
         QStringLiteral("Рисунок пером на старой бумаге: человек с раскинутыми руками и ногами, "
                        "вписанный в круг и квадрат, и треугольник поверх него"));
-    if (const QImage picture = decodeJpegFile(picturePath); !picture.isNull())
-        Image1->setPixmap(QPixmap::fromImage(picture));
 
     createPictureLabels();
     createPanel();
@@ -243,6 +242,16 @@ void TAboutForm::createPanel()
     // after the list, the mail link first.
     setTabOrder(ListBox1, Label2);
     setTabOrder(ListBox1, Label1);
+}
+
+void TAboutForm::showEvent(QShowEvent *event)
+{
+    if (!m_pictureRead) {
+        m_pictureRead = true;
+        if (const QImage picture = decodeJpegFile(m_picturePath); !picture.isNull())
+            Image1->setPixmap(QPixmap::fromImage(picture));
+    }
+    QDialog::showEvent(event);
 }
 
 void TAboutForm::resizeEvent(QResizeEvent *event)

@@ -50,6 +50,7 @@ public:
     void reject() override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -58,6 +59,9 @@ private:
     void createPanel();
     void placePictureAndPanel();
 
+    // Decoded when the window is first shown, not with the main window.
+    QString m_picturePath;
+    bool m_pictureRead = false;
     int m_animationDepth = 0;
     bool m_closeRequested = false;
 };

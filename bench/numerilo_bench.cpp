@@ -97,6 +97,36 @@ void firstShowOfTheMainWindow()
     std::printf("ratio: %.2f\n\n", mainWindow / bareWindow);
 }
 
+// What start-up leaves to a page's first view (its pictures), against a later
+// view of the same pages: each sub-page brought into view and drawn.
+void firstViewOfThePages()
+{
+    const auto viewEveryPage = [](TForm1 &form) {
+        form.PageControl1->setCurrentWidget(form.TabSheet3);
+        for (int i = 0; i < form.PageControl2->count(); ++i) {
+            form.PageControl2->setCurrentIndex(i);
+            form.repaint();
+        }
+        for (QWidget *page : {form.TabSheet1, form.TabSheet2, form.TabSheet8}) {
+            form.PageControl1->setCurrentWidget(page);
+            form.repaint();
+        }
+    };
+    std::vector<double> first;
+    std::vector<double> again;
+    for (int round = 0; round < 11; ++round) {
+        TForm1 form;
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("main window not exposed");
+        first.push_back(microseconds([&] { viewEveryPage(form); }));
+        again.push_back(microseconds([&] { viewEveryPage(form); }));
+    }
+    std::printf("every page into view, first time:       %8.0f us\n", median(first));
+    std::printf("every page into view, again:            %8.0f us\n", median(again));
+    std::printf("ratio: %.2f\n\n", median(first) / median(again));
+}
+
 void readingAndFormatting()
 {
     const char *const samples[] = {"2,5",
@@ -337,7 +367,10 @@ void exactFormCosts()
           {power, {"1,0000000000000000000000000000000000001", "1000"}},
           {power, {"16", "0,0078125"}}}},
     };
-    for (const auto &[name, runs] : groups) {
+    for (const auto &group : groups) {
+        // Named, not bound: Clang 14 lambdas cannot capture structured bindings.
+        const char *const name = group.first;
+        const auto &runs = group.second;
         constexpr int kRepeats = 200;
         qsizetype sink = 0;
         const auto allRuns = [&](bool exact) {
@@ -353,13 +386,14 @@ void exactFormCosts()
         const double count = double(kRepeats) * runs.size();
         std::printf("\nexact forms, %s:  %8.2f us per run\n", name, exactCost / count);
         std::printf("decimal part of the same runs:  %8.2f us per run\n", decimalCost / count);
-        std::printf("ratio: %.1f   (checksum %lld)\n", exactCost / decimalCost, (long long)sink);
+        std::printf("ratio: %.1f   (checksum %lld)\n", exactCost / decimalCost,
+                    static_cast<long long>(sink));
         double slowest = 0;
-        for (const auto &[run, typed] : runs) {
+        for (const auto &oneRun : runs) {
             slowest = std::max(slowest,
                                medianMicroseconds(9, [&] {
                                    for (int r = 0; r < kRepeats; ++r)
-                                       sink += run(typed, true);
+                                       sink += oneRun.first(oneRun.second, true);
                                }) / kRepeats);
         }
         std::printf("slowest exact run of these:     %8.2f us\n", slowest);
@@ -417,6 +451,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     numerilo::setUpApplication();
     firstShowOfTheMainWindow();
+    firstViewOfThePages();
     readingAndFormatting();
     formulaCosts();
     exactFormCosts();

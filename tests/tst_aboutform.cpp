@@ -521,9 +521,9 @@ void AboutFormTest::panelReadsUnderADarkPalette()
 
 void AboutFormTest::pictureFollowsTheWindowWhileLabelsStay()
 {
+    m_form->show();
     QVERIFY(!m_form->Image1->pixmap().isNull());
     QVERIFY(m_form->Image1->hasScaledContents());
-    m_form->show();
     m_form->resize(300, 400);
     QCOMPARE(m_form->Image1->geometry(), QRect(0, 0, 300, 318));
     QCOMPARE(m_form->Panel1->geometry(), QRect(0, 318, 300, 82));
@@ -943,9 +943,9 @@ void AboutFormTest::windowOpensWithoutABadPicture()
     QVERIFY(decodeJpegFile(path).isNull());
 
     TAboutForm form(m_owner.get(), path);
-    QVERIFY(form.Image1->pixmap().isNull());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.Image1->pixmap().isNull());
     QCOMPARE(form.Panel1->geometry(), QRect(0, 200, 222, 82));
     QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
     QVERIFY(form.isHidden());

@@ -2,12 +2,14 @@
 #include "guitest.h"
 
 #include "pages/quadraticequationpage.h"
+#include "widgets/pagecontrols.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -31,6 +33,9 @@ private slots:
     void captionsAndFormulasReadOnADarkPage_data();
     void captionsAndFormulasReadOnADarkPage();
     void lightPageKeepsTheExactColours();
+    void picturesTakeThePaletteOfTheirView_data();
+    void picturesTakeThePaletteOfTheirView();
+    void captionsFitWhenTheirPageComesIntoView();
     void enterComputesWhatTheBoxFeeds();
     void everyInputResultAndPictureIsNamed();
     void resultLabelsCanBeCopied();
@@ -244,6 +249,97 @@ void DesktopCitizenTest::lightPageKeepsTheExactColours()
             inTextColour += picture.pixel(x, y) == qRgba(0x23, 0x26, 0x29, 255);
     }
     QVERIFY(inTextColour > 20);
+}
+
+namespace {
+
+// The pictures of `page` as drawn now, by name.
+QMap<QString, QImage> picturesOn(const QWidget *page)
+{
+    QMap<QString, QImage> pictures;
+    for (const QLabel *label : page->findChildren<const QLabel *>()) {
+        if (!label->pixmap().isNull())
+            pictures.insert(label->objectName(), label->pixmap().toImage());
+    }
+    return pictures;
+}
+
+// When a page's pictures meet a palette switch.
+enum class SwitchMoment { BeforeFirstView, WhileOutOfView, WhileInView };
+
+} // namespace
+
+void DesktopCitizenTest::picturesTakeThePaletteOfTheirView_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("otherPage");
+    QTest::addColumn<int>("moment");
+    QTest::addColumn<bool>("toDark");
+    const struct
+    {
+        const char *page, *otherPage, *what;
+    } pages[] = {{"TabSheet1", "TabSheet2", "formulas"}, {"TabSheet5", "TabSheet4", "filled figures"}};
+    const struct
+    {
+        SwitchMoment moment;
+        const char *what;
+    } moments[] = {{SwitchMoment::BeforeFirstView, "switched before the page was ever seen"},
+                   {SwitchMoment::WhileOutOfView, "switched while another page was in front"},
+                   {SwitchMoment::WhileInView, "switched while the page was in front"}};
+    for (const auto &page : pages) {
+        for (const auto &moment : moments) {
+            for (const bool toDark : {true, false}) {
+                QTest::addRow("%s, %s, to %s", page.what, moment.what, toDark ? "dark" : "light")
+                    << QString::fromLatin1(page.page) << QString::fromLatin1(page.otherPage)
+                    << int(moment.moment) << toDark;
+            }
+        }
+    }
+}
+
+// A page's pictures look the same whenever the palette switched: as in a
+// program started under the palette it switched to.
+void DesktopCitizenTest::picturesTakeThePaletteOfTheirView()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, otherPage);
+    QFETCH(int, moment);
+    QFETCH(bool, toDark);
+    const QPalette from = toDark ? m_lightPalette : darkPalette();
+    const QPalette to = toDark ? darkPalette() : m_lightPalette;
+    m_window.close();
+
+    QApplication::setPalette(to);
+    m_window.open();
+    const QMap<QString, QImage> expected = picturesOn(m_window.showPage(page));
+    QVERIFY(!expected.isEmpty());
+    m_window.close();
+
+    QApplication::setPalette(from);
+    m_window.open();
+    if (SwitchMoment(moment) != SwitchMoment::BeforeFirstView)
+        m_window.showPage(page);
+    if (SwitchMoment(moment) == SwitchMoment::WhileOutOfView)
+        m_window.showPage(otherPage);
+    QApplication::setPalette(to);
+    const QMap<QString, QImage> drawn = picturesOn(m_window.showPage(page));
+    QCOMPARE(drawn.keys(), expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(drawn.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+// A caption written while its page is out of view is measured only when the
+// page comes into view, and then fits its text.
+void DesktopCitizenTest::captionsFitWhenTheirPageComesIntoView()
+{
+    auto *label = m_window.control<QLabel>(QStringLiteral("Label20"));
+    m_window.showPage(QStringLiteral("TabSheet1"));
+    setCaption(label, QStringLiteral("x1=2"));
+    m_window.showPage(QStringLiteral("TabSheet2"));
+    QVERIFY(!label->isVisible());
+    setCaption(label, QStringLiteral("x1=(--3+1)/2*1=2"));
+    m_window.showPage(QStringLiteral("TabSheet1"));
+    QCOMPARE(label->size(), label->sizeHint());
 }
 
 void DesktopCitizenTest::enterComputesWhatTheBoxFeeds()

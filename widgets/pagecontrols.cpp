@@ -6,13 +6,66 @@
 #include "widgets/spokenresult.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace numerilo {
+
+namespace {
+
+const char kFitPendingProperty[] = "numerilo_fitpending";
+
+// The tab page `widget` lies on, while that page is out of view. A page is
+// made inside its tab control and moves into the control's stack when added.
+QWidget *pageOutOfView(QWidget *widget)
+{
+    for (QWidget *page = widget; page->parentWidget(); page = page->parentWidget()) {
+        const QWidget *holder = page->parentWidget();
+        if (qobject_cast<const QStackedWidget *>(holder)
+            || qobject_cast<const QTabWidget *>(holder))
+            return page->isVisible() ? nullptr : page;
+    }
+    return nullptr;
+}
+
+// Fits the labels of a page whose captions were set while it was out of view
+// when the page comes into view: measuring a caption loads its font and
+// shapes its text, which start-up need do only for the page in front.
+class FitWhenShown : public QObject
+{
+public:
+    static void defer(QLabel *label, QWidget *page)
+    {
+        static auto *const fitter = new FitWhenShown(qApp);
+        label->setProperty(kFitPendingProperty, true);
+        page->installEventFilter(fitter);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            for (QLabel *label : watched->findChildren<QLabel *>()) {
+                if (label->property(kFitPendingProperty).toBool()) {
+                    label->setProperty(kFitPendingProperty, QVariant());
+                    label->adjustSize();
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
+} // namespace
 
 QFont windowFont(int pixelSize)
 {
@@ -52,7 +105,10 @@ void setCaption(QLabel *label, const QString &caption)
     dropExactForm(label); // it belonged to the caption replaced
     const QString before = label->text();
     label->setText(caption);
-    label->adjustSize();
+    if (QWidget *page = pageOutOfView(label))
+        FitWhenShown::defer(label, page);
+    else
+        label->adjustSize();
     announceCaption(label, before);
 }
 

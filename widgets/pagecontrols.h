@@ -34,8 +34,9 @@ QLabel *addLabel(QWidget *page, const char *name, const QString &caption, QPoint
 // text can be copied. A screen reader speaks it as "<role>: <result>".
 QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString &role,
                        const QString &caption = QString());
-// Sets a label's caption and fits the label to it; a result label announces
-// its new text to a screen reader.
+// Sets a label's caption and fits the label to it, on a page out of view when
+// the page comes into view; a result label announces its new text to a
+// screen reader.
 void setCaption(QLabel *label, const QString &caption);
 
 QLineEdit *addEditBox(QWidget *page, const char *name, const QRect &geometry,

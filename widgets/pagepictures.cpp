@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -32,7 +33,12 @@ QImage composedPicture(const QString &name, qreal ratio, const QColor &ink, bool
     const QString suffix = ratio > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
     // Composed pixel for pixel; Qt would take an @2x file for half its size.
     QImage inkMask(name + suffix);
-    QImage fill(name + QStringLiteral("-fill") + suffix);
+    // Most pictures have no fill; asked for a missing file, the reader would
+    // try it with every image ending it knows.
+    const QString fillName = name + QStringLiteral("-fill") + suffix;
+    QImage fill;
+    if (QFile::exists(fillName))
+        fill.load(fillName);
     inkMask.setDevicePixelRatio(1.0);
     fill.setDevicePixelRatio(1.0);
     QImage picture(inkMask.size(), QImage::Format_ARGB32_Premultiplied);
@@ -56,14 +62,15 @@ QImage composedPicture(const QString &name, qreal ratio, const QColor &ink, bool
 }
 
 // A picture whose ink takes the palette's text colour, over its fixed
-// colours, at the resolution of the screen it is on.
+// colours, at the resolution of the screen it is on. It is drawn when it
+// first comes into view, so that start-up draws only the pictures of the page
+// in front; a palette change while it is out of view waits for the next one.
 class PalettePicture : public QLabel
 {
 public:
     PalettePicture(const QString &picture, QWidget *parent) : QLabel(parent), m_picture(picture)
     {
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        render();
     }
 
     QString source() const { return m_picture; }
@@ -72,15 +79,18 @@ protected:
     void changeEvent(QEvent *event) override
     {
         QLabel::changeEvent(event);
-        if (event->type() == QEvent::PaletteChange)
-            render();
+        if (event->type() == QEvent::PaletteChange) {
+            m_stale = true;
+            if (isVisible())
+                render();
+        }
     }
 
     void showEvent(QShowEvent *event) override
     {
         // The screen, and with it the pixel ratio, may differ from the one
         // the picture was made for.
-        if (pixmap().devicePixelRatio() != ratio())
+        if (m_stale || pixmap().devicePixelRatio() != ratio())
             render();
         QLabel::showEvent(event);
     }
@@ -96,9 +106,11 @@ private:
                                          isDark(ground));
         picture.setDevicePixelRatio(ratio());
         setPixmap(QPixmap::fromImage(picture));
+        m_stale = false;
     }
 
     QString m_picture;
+    bool m_stale = true;
 };
 
 } // namespace

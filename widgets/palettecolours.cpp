@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabWidget>
 
@@ -43,6 +44,17 @@ QColor groundBehind(const QWidget *widget, const QPalette &desktop)
         tabs = qobject_cast<const QTabWidget *>(above);
     if (!tabs)
         return buttonFace;
+    // Every caption and picture of the pages stands on the same pane, and
+    // drawing it costs more than all else their colours need.
+    static struct
+    {
+        QPointer<QStyle> style, applicationStyle;
+        qint64 palette = 0;
+        QColor ground;
+    } last;
+    if (last.style == tabs->style() && last.applicationStyle == QApplication::style()
+        && last.palette == desktop.cacheKey() && last.ground.isValid())
+        return last.ground;
     QStyleOptionTabWidgetFrame pane;
     pane.palette = desktop;
     pane.palette.setColor(QPalette::Window, buttonFace);
@@ -53,7 +65,9 @@ QColor groundBehind(const QWidget *widget, const QPalette &desktop)
     QPainter painter(&drawn);
     tabs->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &pane, &painter, tabs);
     painter.end();
-    return drawn.pixelColor(pane.rect.center());
+    last = {tabs->style(), QApplication::style(), desktop.cacheKey(),
+            drawn.pixelColor(pane.rect.center())};
+    return last.ground;
 }
 
 bool isDark(const QColor &ground) { return luminance(ground) < 0.18; }

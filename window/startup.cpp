@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 namespace numerilo {
@@ -21,11 +22,15 @@ void setUpApplication()
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
 
-    // Every size is drawn on its own, so none has to be scaled.
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/numerilo-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    // Set once the event loop runs: the first window is mapped without
+    // waiting for eight pictures to be decoded, and takes the icon right
+    // after. Every size is drawn on its own, so none has to be scaled.
+    QTimer::singleShot(0, qApp, [] {
+        QIcon icon;
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            icon.addFile(QStringLiteral(":/icons/numerilo-%1.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
+    });
 }
 
 } // namespace numerilo

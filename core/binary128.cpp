@@ -6,15 +6,28 @@
 
 namespace numerilo {
 
+namespace {
+
 // The result is tested rather than the FPU flags, which the optimiser may
 // reorder around the operation: that is exact at any optimisation.
-Quad checked(Quad result)
+template <typename Real> Real checkedResult(Real result, bool notANumber, bool infinite)
 {
-    if (isnanq(result))
+    if (notANumber)
         throwArithmeticError(ArithmeticFault::InvalidOperation);
-    if (isinfq(result))
+    if (infinite)
         throwArithmeticError(ArithmeticFault::Overflow);
     return result;
+}
+
+} // namespace
+
+Quad checked(Quad result) { return checkedResult(result, isnanq(result), isinfq(result)); }
+
+// Tested in its own format: widening every Extended result to binary128 for
+// the test would cost a software conversion per operation.
+long double checked(long double result)
+{
+    return checkedResult(result, std::isnan(result), std::isinf(result));
 }
 
 double holdAsDouble(Quad value)

@@ -11,9 +11,10 @@ namespace numerilo {
 // error far below a double's last digit.
 using Quad = __float128;
 
-// A raw binary128 result taken into a formula, checked as every Extended
-// one is: NaN is an invalid operation, infinity an overflow.
+// A raw binary128 or extended result taken into a formula, each checked by
+// one rule: NaN is an invalid operation, infinity an overflow.
 Quad checked(Quad result);
+long double checked(long double result);
 
 // Rounds once to double precision, the precision of every value held between
 // steps, whether worked out in binary128 or in Extended (whose values it takes

@@ -6,12 +6,7 @@
 
 namespace numerilo {
 
-Extended Extended::checked(long double result)
-{
-    // binary128 holds every extended value exactly.
-    numerilo::checked(result);
-    return Extended(result);
-}
+Extended Extended::checked(long double result) { return Extended(numerilo::checked(result)); }
 
 Extended operator+(Extended a, Extended b) { return Extended::checked(a.m_value + b.m_value); }
 Extended operator-(Extended a, Extended b) { return Extended::checked(a.m_value - b.m_value); }

@@ -59,7 +59,7 @@ def wait_for(what, describe, timeout=WAIT):
             return value
         if time.monotonic() > end:
             raise Failure("timed out waiting for " + describe)
-        time.sleep(0.05)
+        time.sleep(0.005)
 
 
 # --- the processes: X server, accessibility bus, program ---------------------
@@ -170,8 +170,14 @@ def states(node):
     return node.get_state_set()
 
 
+# A widget's interfaces are those of its kind, fixed for its life.
+INTERFACES = {}
+
+
 def offers(node, interface):
-    return interface in node.get_interfaces()
+    if node not in INTERFACES:
+        INTERFACES[node] = node.get_interfaces()
+    return interface in INTERFACES[node]
 
 
 def is_showing(node):
@@ -291,13 +297,16 @@ def find(root, role, name=None, starts=None, showing_only=True):
     return matches[0]
 
 
-def do_action(node, *names):
+def do_action(node, *names, shows_or_hides=True):
+    """The first of the named actions `node` offers. One that cannot show or
+    hide anything (ticking a box) keeps the last reading of what shows."""
     check(offers(node, "Action"), "%r has no actions" % name_of(node))
     offered = [node.get_action_name(i) for i in range(node.get_n_actions())]
     for index, offered_name in enumerate(offered):
         if offered_name in names:
             check(node.do_action(index), "%s of %r failed" % (offered_name, name_of(node)))
-            SHOWN.clear()
+            if shows_or_hides:
+                SHOWN.clear()
             return
     raise Failure("%r offers %s, not %s" % (name_of(node), offered, names))
 
@@ -381,7 +390,7 @@ class Program:
 
     def arm(self, check_box_name):
         box = self.find(Atspi.Role.CHECK_BOX, check_box_name)
-        do_action(box, "Toggle", "Переключить")
+        do_action(box, "Toggle", "Переключить", shows_or_hides=False)
         wait_for(lambda: states(box).contains(Atspi.StateType.CHECKED),
                  "%r to be ticked" % check_box_name)
 
@@ -393,11 +402,15 @@ class Program:
         """A result label or box on show: readable as text, and named by its
         role alone or by its role and its result."""
         def named(nodes):
-            return [node for node, role in nodes
-                    if role in (Atspi.Role.LABEL,) + TEXT_ROLES
-                    and offers(node, "Text")
-                    and (name_of(node) == role_words
-                         or name_of(node).startswith(role_words + ": "))]
+            found = []
+            for node, role in nodes:
+                if role not in (Atspi.Role.LABEL,) + TEXT_ROLES:
+                    continue
+                name = name_of(node)
+                if ((name == role_words or name.startswith(role_words + ": "))
+                        and offers(node, "Text")):
+                    found.append(node)
+            return found
 
         found = search_shown(self.window, named, lambda found: len(found) == 1)
         if not found and not required:
@@ -508,7 +521,8 @@ def every_page_speaks_its_results(program, heard):
             program.arm(name)
         wait_for(lambda: is_sensitive(first_input), "%s: the inputs to be armed" % page)
         if page == "trigonometric values":
-            do_action(program.find(Atspi.Role.RADIO_BUTTON, "Sin"), "Press", "Toggle", "Check")
+            do_action(program.find(Atspi.Role.RADIO_BUTTON, "Sin"), "Press", "Toggle", "Check",
+                      shows_or_hides=False)
         for box, text in inputs:
             node = program.box(box)
             type_into(node, text)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace numerilo {
 
@@ -61,6 +62,25 @@ QImage composedPicture(const QString &name, qreal ratio, const QColor &ink, bool
     return picture;
 }
 
+// composedPicture() for the screen, kept for the process: a window made again,
+// or a palette switched back to, finds its pictures already drawn.
+QPixmap palettePicture(const QString &name, qreal ratio, const QColor &ink, bool darkPage)
+{
+    const QString key = QStringLiteral("numerilo-picture:%1:%2:%3:%4")
+                            .arg(name)
+                            .arg(ratio)
+                            .arg(ink.rgba(), 8, 16)
+                            .arg(darkPage);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        QImage picture = composedPicture(name, ratio, ink, darkPage);
+        picture.setDevicePixelRatio(ratio);
+        pixmap = QPixmap::fromImage(picture);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
 // A picture whose ink takes the palette's text colour, over its fixed
 // colours, at the resolution of the screen it is on. It is drawn when it
 // first comes into view, so that start-up draws only the pictures of the page
@@ -101,11 +121,9 @@ private:
     void render()
     {
         const QColor ground = groundBehind(this, QApplication::palette(this));
-        QImage picture = composedPicture(m_picture, ratio(),
-                                         legible(palette().color(QPalette::WindowText), ground),
-                                         isDark(ground));
-        picture.setDevicePixelRatio(ratio());
-        setPixmap(QPixmap::fromImage(picture));
+        setPixmap(palettePicture(m_picture, ratio(),
+                                 legible(palette().color(QPalette::WindowText), ground),
+                                 isDark(ground)));
         m_stale = false;
     }
 

@@ -33,16 +33,17 @@ QImage composedPicture(const QString &name, qreal ratio, const QColor &ink, bool
 {
     const QString suffix = ratio > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
     // Composed pixel for pixel; Qt would take an @2x file for half its size.
-    QImage inkMask(name + suffix);
+    // The ink comes as its coverage, in grey levels.
+    QImage coverage(name + suffix);
     // Most pictures have no fill; asked for a missing file, the reader would
     // try it with every image ending it knows.
     const QString fillName = name + QStringLiteral("-fill") + suffix;
     QImage fill;
     if (QFile::exists(fillName))
         fill.load(fillName);
-    inkMask.setDevicePixelRatio(1.0);
+    coverage.setDevicePixelRatio(1.0);
     fill.setDevicePixelRatio(1.0);
-    QImage picture(inkMask.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(coverage.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     if (!fill.isNull()) {
@@ -52,12 +53,9 @@ QImage composedPicture(const QString &name, qreal ratio, const QColor &ink, bool
             fill = dimmed(fill);
         painter.drawImage(0, 0, fill);
     }
-    QImage tinted = inkMask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter tint(&tinted);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(tinted.rect(), ink);
-    }
+    QImage tinted(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(ink);
+    tinted.setAlphaChannel(coverage);
     painter.drawImage(0, 0, tinted);
     return picture;
 }

@@ -88,6 +88,15 @@ bool save(const QImage &image, const QString &path)
     return false;
 }
 
+// Ink is drawn in one colour, the palette's, when shown: only its coverage
+// is kept, as 8-bit grey, which decodes in a fraction of the time RGBA takes.
+bool saveInk(const QImage &ink, const QString &path)
+{
+    QImage coverage = ink.convertToFormat(QImage::Format_Alpha8);
+    coverage.reinterpretAsFormat(QImage::Format_Grayscale8);
+    return save(coverage, path);
+}
+
 // Baseline (not progressive), 24-bit colour: what the About window decodes.
 bool saveJpeg(const QImage &image, const QString &path)
 {
@@ -121,9 +130,9 @@ int main(int argc, char *argv[])
         for (const FormulaPicture &picture : formulaPictures) {
             const QString base = res.filePath(QStringLiteral("formulas/%1").arg(picture.name));
             for (int scale : scales)
-                ok &= save(numerilo::typesetFormula(QString::fromUtf8(picture.markup), picture.size,
-                                                    picture.shown, scale),
-                           scaledName(base, scale));
+                ok &= saveInk(numerilo::typesetFormula(QString::fromUtf8(picture.markup),
+                                                       picture.size, picture.shown, scale),
+                              scaledName(base, scale));
         }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
@@ -134,7 +143,7 @@ int main(int argc, char *argv[])
         for (int scale : scales) {
             const numerilo::FigureLayers layers
                 = numerilo::drawFigure(picture.drawing, picture.size, scale);
-            ok &= save(layers.ink, scaledName(base, scale));
+            ok &= saveInk(layers.ink, scaledName(base, scale));
             if (!layers.fill.isNull())
                 ok &= save(layers.fill, scaledName(base + QStringLiteral("-fill"), scale));
         }

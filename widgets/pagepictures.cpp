@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
+#include <utility>
+
 namespace numerilo {
 
 namespace {
@@ -73,7 +75,7 @@ QPixmap palettePicture(const QString &name, qreal ratio, const QColor &ink, bool
     if (!QPixmapCache::find(key, &pixmap)) {
         QImage picture = composedPicture(name, ratio, ink, darkPage);
         picture.setDevicePixelRatio(ratio);
-        pixmap = QPixmap::fromImage(picture);
+        pixmap = QPixmap::fromImage(std::move(picture));
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 
 
@@ -30,6 +31,7 @@ private slots:
 
     void qtTextsAreRussian();
     void picturesFollowThePixelRatio();
+    void picturesFollowTheScreenOfTheirWindow();
     void captionsAndFormulasReadOnADarkPage_data();
     void captionsAndFormulasReadOnADarkPage();
     void lightPageKeepsTheExactColours();
@@ -105,6 +107,31 @@ void DesktopCitizenTest::picturesFollowThePixelRatio()
         }
     }
     QVERIFY(rightmostInk > image.width() * 3 / 4);
+}
+
+// Run on two screens of different pixel ratios, as a second monitor brings: a
+// window on each draws the same pictures for its own screen.
+void DesktopCitizenTest::picturesFollowTheScreenOfTheirWindow()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() < 2
+        || screens.first()->devicePixelRatio() == screens.last()->devicePixelRatio())
+        QSKIP("needs a second screen of another pixel ratio");
+    m_window.showPage(QStringLiteral("TabSheet1"));
+    numerilo::TForm1 second;
+    second.PageControl1->setCurrentWidget(second.TabSheet1);
+    second.move(screens.last()->geometry().topLeft());
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QVERIFY(m_window.form->devicePixelRatioF() != second.devicePixelRatioF());
+    for (const QWidget *form : {static_cast<const QWidget *>(m_window.form.get()),
+                                static_cast<const QWidget *>(&second)}) {
+        const auto *picture = form->findChild<QLabel *>(QStringLiteral("Image15"));
+        QVERIFY(picture);
+        const qreal ratio = form->devicePixelRatioF();
+        QCOMPARE(picture->pixmap().devicePixelRatio(), ratio);
+        QCOMPARE(picture->pixmap().size(), QSize(105, 45) * ratio);
+    }
 }
 
 void DesktopCitizenTest::captionsAndFormulasReadOnADarkPage_data()

@@ -13,12 +13,19 @@
 #include "formulas/roman.h"
 #include "formulas/trianglecircle.h"
 #include "pages/romannumeralspage.h"
+#include "widgets/calculationrun.h"
+#include "widgets/messages.h"
+#include "widgets/pause.h"
 #include "window/mainunit.h"
 #include "window/startup.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -444,6 +451,64 @@ void romanNumeralsShown()
     std::printf("ratio: %.4f\n", largestAccepted / largest32Bit);
 }
 
+// A calculation run without its busy indicator: reading, routine, exact
+// twin, what the run leaves and everything that hears of it (captions,
+// exact forms, the status line, the solution's steps, speech). Measured as
+// a whole run less the busy indicator alone, both without pauses, in turns.
+void runCosts()
+{
+    numerilo::setPauseReplacement([](int) { });
+    numerilo::setMessageInterceptor([](numerilo::MessageKind, const QString &) { });
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("main window not exposed");
+    for (QCheckBox *box : form.findChildren<QCheckBox *>())
+        box->setChecked(true);
+    // The bar's painting would drown what is measured.
+    form.ProgressBar1->setUpdatesEnabled(false);
+    const auto fill = [&form](const char *name, const char *text) {
+        auto *box = form.findChild<QLineEdit *>(QString::fromLatin1(name));
+        if (!box)
+            qFatal("no box %s", name);
+        box->setText(QString::fromUtf8(text));
+    };
+    const std::pair<const char *, std::vector<std::pair<const char *, const char *>>> runs[] = {
+        {"SpryamougAct", {{"Edit4", "3"}, {"Edit5", "4"}}},
+        {"Triug3Act", {{"Edit10", "41,75"}, {"Edit11", "45"}, {"Edit12", "41"}}},
+        {"TriugVkruguAct", {{"Edit22", "2,5"}}},
+        {"UravnenAct", {{"Edit1", "2"}, {"Edit2", "-3"}, {"Edit3", "-1"}}},
+        {"KonusPrymojVSAct", {{"Edit29", "3"}, {"Edit30", "4"}}},
+        {"StepenAct", {{"Edit19", "3"}, {"Edit20", "1,5"}}},
+        {"CrugSAct", {{"Edit24", "2,5"}}},
+        {"TrapeciaAct", {{"Edit7", "1"}, {"Edit8", "x"}, {"Edit9", "2"}}}, // fails reading
+    };
+    std::vector<QAction *> actions;
+    for (const auto &[action, inputs] : runs) {
+        for (const auto &[box, text] : inputs)
+            fill(box, text);
+        actions.push_back(form.findChild<QAction *>(QString::fromLatin1(action)));
+        if (!actions.back())
+            qFatal("no action %s", action);
+    }
+    const auto everyRun = [&] {
+        for (QAction *action : actions)
+            action->trigger();
+    };
+    const auto indicatorsAlone = [&] {
+        for (std::size_t i = 0; i < actions.size(); ++i)
+            numerilo::runBusyIndicator(form.ProgressBar1);
+    };
+    everyRun(); // the first run of each makes what later runs reuse
+    const auto [withRuns, indicators] = medianMicrosecondsInTurns(201, everyRun, indicatorsAlone);
+    std::printf("\ncalculation run apart from the busy indicator: %8.1f us per run\n",
+                (withRuns - indicators) / actions.size());
+    std::printf("busy indicator alone, no pauses:               %8.1f us per run\n",
+                indicators / actions.size());
+    numerilo::setMessageInterceptor({});
+    numerilo::setPauseReplacement({});
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -456,5 +521,6 @@ int main(int argc, char *argv[])
     formulaCosts();
     exactFormCosts();
     romanNumeralsShown();
+    runCosts();
     return 0;
 }

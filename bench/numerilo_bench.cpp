@@ -109,14 +109,11 @@ void firstShowOfTheMainWindow()
 void firstViewOfThePages()
 {
     const auto viewEveryPage = [](TForm1 &form) {
-        form.PageControl1->setCurrentWidget(form.TabSheet3);
-        for (int i = 0; i < form.PageControl2->count(); ++i) {
-            form.PageControl2->setCurrentIndex(i);
-            form.repaint();
-        }
-        for (QWidget *page : {form.TabSheet1, form.TabSheet2, form.TabSheet8}) {
-            form.PageControl1->setCurrentWidget(page);
-            form.repaint();
+        for (QTabWidget *control : {form.PageControl2, form.PageControl1}) {
+            for (int i = 0; i < control->count(); ++i) {
+                control->setCurrentIndex(i);
+                form.repaint();
+            }
         }
     };
     std::vector<double> first;
@@ -413,12 +410,13 @@ void exactFormCosts()
 void romanNumeralsShown()
 {
     TForm1 form;
-    form.PageControl1->setCurrentWidget(form.TabSheet8);
+    auto *page = form.findChild<RomanNumeralsPage *>(QStringLiteral("TabSheet8"));
+    form.PageControl1->setCurrentWidget(page);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("main window not exposed");
-    RomanNumeralsPage *page = form.romanNumeralsPage;
     page->Edit17->setText(QStringLiteral("30000000"));
+    numerilo::setPauseReplacement([](int) { });
     const auto showAndScroll = [](QLineEdit *box, const auto &convert) {
         box->setText(convert());
         box->repaint();
@@ -449,6 +447,7 @@ void romanNumeralsShown()
                 largestAccepted);
     std::printf("Roman numeral of 2147483647 (2147490 chars), shown: %10.0f us\n", largest32Bit);
     std::printf("ratio: %.4f\n", largestAccepted / largest32Bit);
+    numerilo::setPauseReplacement({});
 }
 
 // A calculation run without its busy indicator: reading, routine, exact

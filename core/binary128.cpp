@@ -40,9 +40,7 @@ double holdAsDouble(Quad value)
 
 Quad quotientRoundedToOdd(Quad x, Quad y)
 {
-    if (y == 0)
-        throwArithmeticError(x == 0 ? ArithmeticFault::InvalidOperation
-                                    : ArithmeticFault::DivisionByZero);
+    checkDivision(x, y);
     const Quad quotient = checked(x / y);
     const Quad remainder = fmaq(-quotient, y, x);
     return oddUnlessExact(quotient, y > 0 ? remainder : -remainder);

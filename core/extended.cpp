@@ -14,9 +14,7 @@ Extended operator*(Extended a, Extended b) { return Extended::checked(a.m_value 
 
 Extended operator/(Extended a, Extended b)
 {
-    if (b.m_value == 0.0L)
-        throwArithmeticError(a.m_value == 0.0L ? ArithmeticFault::InvalidOperation
-                                               : ArithmeticFault::DivisionByZero);
+    checkDivision(a.m_value, b.m_value);
     return Extended::checked(a.m_value / b.m_value);
 }
 

@@ -37,53 +37,55 @@ constexpr int kExponentDigitLimit = 500;
 
 } // namespace
 
-long double readNumber(const QString &text, QChar decimalSeparator)
+DecimalNumber readDecimal(const QString &text, QChar decimalSeparator)
 {
-    std::string mantissa;
-    int fractionDigits = 0;
-    bool negative = false;
-
+    DecimalNumber number;
     int pos = skipSpaces(text, 0);
     if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-'))
-        negative = text[pos++] == u'-';
+        number.negative = text[pos++] == u'-';
 
     const int numberStart = pos;
     while (pos < text.size() && isDecimalDigit(text[pos]))
-        mantissa += char(text[pos++].unicode());
+        number.digits += char(text[pos++].unicode());
     if (pos < text.size() && text[pos] == decimalSeparator) {
         ++pos;
         while (pos < text.size() && isDecimalDigit(text[pos])) {
-            mantissa += char(text[pos++].unicode());
-            ++fractionDigits;
+            number.digits += char(text[pos++].unicode());
+            ++number.fractionDigits;
         }
     }
     if (pos == numberStart)
         throwConversionError(text);
 
-    int exponent = 0;
     if (pos < text.size() && (text[pos] == u'E' || text[pos] == u'e')) {
         ++pos;
         bool negativeExponent = false;
         if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-'))
             negativeExponent = text[pos++] == u'-';
-        while (pos < text.size() && isDecimalDigit(text[pos]) && exponent < kExponentDigitLimit)
-            exponent = exponent * 10 + (text[pos++].unicode() - u'0');
+        while (pos < text.size() && isDecimalDigit(text[pos])
+               && number.exponent < kExponentDigitLimit)
+            number.exponent = number.exponent * 10 + (text[pos++].unicode() - u'0');
         if (negativeExponent)
-            exponent = -exponent;
+            number.exponent = -number.exponent;
     }
 
     if (skipSpaces(text, pos) != text.size())
         throwConversionError(text);
 
     // strtold rounds the exact decimal value once, to nearest extended.
-    std::string literal = negative ? "-" : "+";
-    literal += mantissa;
+    std::string literal = number.negative ? "-" : "+";
+    literal += number.digits;
     literal += "0e"; // a trailing zero digit keeps an empty mantissa a number
-    literal += std::to_string(qint64(exponent) - fractionDigits - 1);
-    const long double value = std::strtold(literal.c_str(), nullptr);
-    if (std::isinf(value))
+    literal += std::to_string(qint64(number.exponent) - number.fractionDigits - 1);
+    number.value = std::strtold(literal.c_str(), nullptr);
+    if (std::isinf(number.value))
         throwConversionError(text);
-    return value;
+    return number;
+}
+
+long double readNumber(const QString &text, QChar decimalSeparator)
+{
+    return readDecimal(text, decimalSeparator).value;
 }
 
 double readInput(const QString &text, QChar decimalSeparator)

@@ -4,8 +4,26 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 namespace numerilo {
+
+// A text number reading accepts, in its parts, so that the exact reading
+// takes the same digits without reading the text again: the value is the
+// sign, the digits as one whole number, times ten to the power exponent less
+// fractionDigits.
+struct DecimalNumber
+{
+    bool negative = false;
+    std::string digits; // every digit before and after the separator, possibly none
+    int fractionDigits = 0;
+    int exponent = 0; // as read, at most 500 in size
+    long double value = 0; // correctly rounded to extended precision
+};
+
+// Reads an edit box's text as number reading does (readNumber) and gives its
+// parts; the same conversion error for a text that is not a number.
+DecimalNumber readDecimal(const QString &text, QChar decimalSeparator);
 
 // Reads an edit box's text as a number: spaces, an optional sign, digits with
 // an optional decimal separator, an optional exponent, spaces, nothing else.

@@ -21,6 +21,9 @@ public:
 // Caps on the written form: numerators and denominators up to 40 digits,
 // radicands up to 10^12.
 inline constexpr int kMaxDigits = 40;
+// The least k with 2^k past 10^kMaxDigits: a denominator that holds 2^k is
+// past the cap.
+inline constexpr int kDenominatorTwos = 133;
 inline const mpz_class kMaxRadicand {"1000000000000"};
 
 inline Exact whole(long n) { return Number(n); }

@@ -12,6 +12,7 @@
 // gives none too. Every twin bounds its work: a few microseconds for school
 // numbers, well under a millisecond at the bounds.
 
+#include "core/numberreading.h"
 #include "exact/number.h"
 #include "formulas/trigonometry.h"
 
@@ -22,9 +23,12 @@
 
 namespace numerilo::exact {
 
-// A typed text read exactly, by the grammar of number reading: "2,5" is 5/2,
-// "0,1" is 1/10, "-3E-2" is -3/100. None for a text that number reading
-// refuses.
+// A number as number reading took it apart, exactly: "2,5" is 5/2, "0,1" is
+// 1/10, "-3E-2" is -3/100. Past the bounds is decided from the lengths of its
+// digits and exponent before anything is formed, so that any text a box can
+// hold reads in microseconds.
+Exact fromDecimal(const DecimalNumber &number);
+// The same from a typed text; none for a text that number reading refuses.
 Exact read(const QString &typed, QChar decimalSeparator);
 
 // Quadratic equation: b*b - 4ac.

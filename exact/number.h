@@ -55,5 +55,8 @@ using Exact = std::optional<Number>;
 //   (3 + √5)π/2.
 // The empty text for none and for a form longer than 60 characters.
 QString text(const Exact &number);
+// The same form in LaTeX: \frac{3 + \sqrt{17}}{4}, -\frac{\sqrt{6} + \sqrt{2}}{4},
+// \frac{25\pi}{4}, \frac{(3 + \sqrt{5})\pi}{2}; empty where text() is.
+QString latex(const Exact &number);
 
 } // namespace numerilo::exact

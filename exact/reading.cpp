@@ -2,54 +2,49 @@
 #include "exact/exact.h"
 
 #include "core/calcerror.h"
-#include "core/numberreading.h"
 
-#include <string>
+#include <string_view>
 
 namespace numerilo::exact {
 
+Exact fromDecimal(const DecimalNumber &number)
+{
+    // The digits without the zeros that only place them: digits × 10^scale.
+    std::string_view digits = number.digits;
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string_view::npos)
+        return Number();
+    digits.remove_prefix(first);
+    const auto last = digits.find_last_not_of('0');
+    long long scale = static_cast<long long>(digits.size() - 1 - last) + number.exponent
+        - number.fractionDigits;
+    digits.remove_suffix(digits.size() - 1 - last);
+    const auto length = static_cast<long long>(digits.size());
+
+    // Decided from the lengths before any power of ten is formed, so that a
+    // box full of digits costs no more than a short number. A whole number
+    // has length + scale digits. A fraction of 10^k below: its digits end in
+    // neither 0 nor a multiple of 10, so reducing divides 10^k by a power of 2
+    // or of 5 alone, leaving a denominator of at least 2^k, and a numerator of
+    // more than length - 1 - k digits.
+    if (scale >= 0 ? length + scale > kMaxDigits
+                   : -scale >= kDenominatorTwos || length - 1 + scale >= kMaxDigits)
+        return std::nullopt;
+    const mpz_class mantissa(std::string(digits), 10);
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
+    mpq_class value = scale < 0 ? mpq_class(mantissa, power) : mpq_class(mantissa * power);
+    value.canonicalize();
+    return withinBounds(Number(number.negative ? mpq_class(-value) : value));
+}
+
 Exact read(const QString &typed, QChar decimalSeparator)
 {
-    // Number reading decides what is a number, so that both readings accept
-    // the same texts.
     try {
-        readNumber(typed, decimalSeparator);
+        return fromDecimal(readDecimal(typed, decimalSeparator));
     } catch (const CalcError &) {
         return std::nullopt;
     }
-    // What it accepts is spaces, a sign, digits with a separator, an
-    // exponent read in full, spaces.
-    QStringView number = QStringView(typed).trimmed();
-    const bool negative = number.startsWith(u'-');
-    if (negative || number.startsWith(u'+'))
-        number = number.mid(1);
-    long long exponent = 0;
-    if (const qsizetype e = number.indexOf(u'E', 0, Qt::CaseInsensitive); e >= 0) {
-        exponent = number.mid(e + 1).toLongLong(); // an empty exponent is 0
-        number = number.left(e);
-    }
-    std::string digits = "0";
-    for (const QChar c : number) {
-        if (c != decimalSeparator)
-            digits += char(c.unicode());
-    }
-    if (const qsizetype separator = number.indexOf(decimalSeparator); separator >= 0)
-        exponent -= number.size() - separator - 1;
-
-    const mpz_class mantissa(digits, 10);
-    if (mantissa == 0)
-        return Number();
-    // Whole numbers past 10^40, and denominators past 10^40 whatever the
-    // mantissa cancels, are past the bounds: decided before the power of ten
-    // is formed.
-    const auto mantissaDigits = static_cast<long long>(mantissa.get_str().size());
-    if (exponent > kMaxDigits || -exponent > kMaxDigits + mantissaDigits)
-        return std::nullopt;
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
-    mpq_class value = exponent < 0 ? mpq_class(mantissa, power) : mpq_class(mantissa * power);
-    value.canonicalize();
-    return withinBounds(Number(negative ? mpq_class(-value) : value));
 }
 
 } // namespace numerilo::exact

@@ -121,12 +121,7 @@ double InscribedTriangleArea(double a, double b, double c, double R)
     // a*b and 4*R are exact; the product and the quotient rounded to odd
     // leave one rounding, to the double (every boundary between doubles times
     // 4R has at most 107 bits, so the odd product keeps its side of it).
-    const Quad product = productRoundedToOdd(Quad(a) * b, c);
-    const Quad divisor = Quad(4) * R;
-    if (divisor == 0)
-        throwArithmeticError(product == 0 ? ArithmeticFault::InvalidOperation
-                                          : ArithmeticFault::DivisionByZero);
-    return holdAsDouble(quotientRoundedToOdd(product, divisor));
+    return holdAsDouble(quotientRoundedToOdd(productRoundedToOdd(Quad(a) * b, c), Quad(4) * R));
 }
 
 double CircumscribedTriangleArea(double a, double b, double c, double r)

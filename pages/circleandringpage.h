@@ -1,8 +1,6 @@
 #pragma once
 
-#include "widgets/pagewiring.h"
-
-#include <QWidget>
+#include "widgets/page.h"
 
 class QFrame;
 class QLabel;
@@ -14,7 +12,7 @@ namespace numerilo {
 // Two calculators side by side: the area and length of a circle from its
 // radius, and the area of a ring from its two radii. Each result label gets
 // a fixed prefix and the value; nothing needs arming.
-class CircleAndRingPage : public QWidget, public WiredPage
+class CircleAndRingPage : public Page
 {
     Q_OBJECT
 public:

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "widgets/pagewiring.h"
-
-#include <QWidget>
+#include "widgets/page.h"
 
 class QFrame;
 class QLabel;
@@ -15,7 +13,7 @@ namespace numerilo {
 // the volume and lateral surface of a right circular cone, and the volume and
 // lateral surface of a truncated cone, whose two buttons share the radii.
 // Each result label gets a fixed prefix and the value; nothing needs arming.
-class ConePage : public QWidget, public WiredPage
+class ConePage : public Page
 {
     Q_OBJECT
 public:

@@ -2,10 +2,8 @@
 
 #include "exact/exact.h"
 #include "formulas/power.h"
-#include "widgets/exactform.h"
 #include "widgets/numberboxes.h"
 #include "widgets/pagecontrols.h"
-#include "widgets/solutionsteps.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,9 +21,33 @@ QString powerName(const QString &base, const QString &exponent)
     const QString shownBase = typedBase.startsWith(u'-') ? u'(' + typedBase + u')' : typedBase;
     return shownBase + u'^' + exponent.trimmed();
 }
+
+void raise(CalculationRun &run)
+{
+    const double base = run.number(0);
+    const double exponent = run.number(1);
+    const double power = PowerOf(base, exponent);
+    run.show(0, {.value = formatted(power), .exact = exact::PowerOf(run.exact(0), run.exact(1)),
+                 .number = power, .exactName = powerName(run.typed(0), run.typed(1))});
+}
+
+// The power's name in the solution shows the typed numbers.
+const Calculation kPower = {
+    .action = "StepenAct",
+    .category = "Stepen",
+    .button = "SpeedButton3",
+    .name = "Степень числа",
+    .inputs = {{"Edit19", "A"}, {"Edit20", "n"}},
+    .results = {{"Edit21", "%1^{%2}", "A в степени n"}},
+    .formulas = {{"A^n", nullptr, {0}, {}}},
+    .steps = raise,
+    // The result row appears for good, even when the run then fails.
+    .revealed = {"Label33", "Label122", "Edit21"},
+};
+
 } // namespace
 
-PowerPage::PowerPage(QWidget *parent) : QWidget(parent)
+PowerPage::PowerPage(QWidget *parent) : Page(parent)
 {
     QWidget *page = this;
     CheckBox3 = addCheckBox(page, "CheckBox3", {8, 24, 17, 17},
@@ -41,7 +63,7 @@ PowerPage::PowerPage(QWidget *parent) : QWidget(parent)
                              QStringLiteral("Возвести A в степень n"));
     Label33 = addLabel(page, "Label33", QStringLiteral("A = "), {32, 136});
     Label122 = addLabel(page, "Label122", QStringLiteral("n"), {40, 128});
-    Edit21 = addResultBox(page, "Edit21", {56, 128, 121, 21}, QStringLiteral("A в степени n"));
+    Edit21 = addResultBox(page, "Edit21", {56, 128, 121, 21});
     setBoxColour(Edit21, QPalette::Midlight);
 
     for (QWidget *control : std::initializer_list<QWidget *> {Edit19, Edit20, SpeedButton3})
@@ -50,24 +72,16 @@ PowerPage::PowerPage(QWidget *parent) : QWidget(parent)
         control->hide();
     setTabOrderChain({Edit19, Edit20, Edit21, CheckBox3});
 
-    computeOnEnter({Edit19, Edit20}, {SpeedButton3});
+    computeOnEnter({Edit19, Edit20}, {&kPower});
 
     connect(CheckBox3, &QCheckBox::toggled, this, &PowerPage::CheckBox3Click);
-
-    // The worked solution: the power's name shows the typed numbers.
-    declareSolution(this,
-                    {{SpeedButton3,
-                      "Степень числа",
-                      {{Edit19, "A"}, {Edit20, "n"}},
-                      {{"A^n", QString(), {{Edit21, "%1^{%2}"}}}}}});
 }
 
 PageWiring PowerPage::wiring()
 {
     return {
         .actions = {
-            {11, "StepenAct", "Stepen", SpeedButton3,
-             std::bind_front(&PowerPage::StepenActExecute, this)},
+            {&kPower, std::bind_front(&PowerPage::StepenActExecute, this)},
         },
         .inputs = {{Edit19, EntryVariant::Decimal}, {Edit20, EntryVariant::Decimal}},
         .refreshed = {Edit19, Edit20, Edit21},
@@ -79,17 +93,6 @@ void PowerPage::CheckBox3Click()
     applyArming(CheckBox3->isChecked(), {SpeedButton3}, {Label120, Label121}, {Edit19, Edit20});
 }
 
-void PowerPage::StepenActExecute()
-{
-    // The result row appears for good, even when the run then fails.
-    Edit21->show();
-    Label33->show();
-    Label122->show();
-    const double base = numberFrom(Edit19);
-    const double exponent = numberFrom(Edit20);
-    Edit21->setText(formatted(PowerOf(base, exponent)));
-    showExactForm(Edit21, powerName(Edit19->text(), Edit20->text()),
-                  exact::PowerOf(exactFrom(Edit19), exactFrom(Edit20)));
-}
+void PowerPage::StepenActExecute() { run(kPower); }
 
 } // namespace numerilo

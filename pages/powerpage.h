@@ -1,8 +1,6 @@
 #pragma once
 
-#include "widgets/pagewiring.h"
-
-#include <QWidget>
+#include "widgets/page.h"
 
 class QCheckBox;
 class QLabel;
@@ -13,7 +11,7 @@ namespace numerilo {
 
 // A number A raised to a real power n; the value alone goes into the result
 // box, whose row appears with the first run. Armed by CheckBox3.
-class PowerPage : public QWidget, public WiredPage
+class PowerPage : public Page
 {
     Q_OBJECT
 public:

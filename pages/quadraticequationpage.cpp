@@ -2,11 +2,9 @@
 
 #include "exact/exact.h"
 #include "formulas/quadratic.h"
-#include "widgets/exactform.h"
 #include "widgets/numberboxes.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/pagepictures.h"
-#include "widgets/solutionsteps.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,14 +13,80 @@
 
 namespace numerilo {
 
-QuadraticEquationPage::QuadraticEquationPage(QWidget *parent) : QWidget(parent)
+namespace {
+
+const FormulaPicture kEquationPicture = {"quadratic-equation", {115, 24}, {115, 24},
+                                         "Уравнение: a икс квадрат плюс b икс плюс c равно нулю",
+                                         "a x^2 + b x + c = 0"};
+const FormulaPicture kDiscriminantPicture = {"quadratic-discriminant", {93, 24}, {93, 24},
+                                             "Дискриминант: D равно b квадрат минус 4 a c"};
+const FormulaPicture kRoot1Picture = {
+    "quadratic-root1", {105, 45}, {105, 45},
+    "Первый корень: x1 равно минус b плюс корень из D, делённое на 2 a",
+    R"(x_1 = \frac{-b + \sqrt{D}}{2a})"};
+const FormulaPicture kRoot2Picture = {
+    "quadratic-root2", {108, 47}, {108, 47},
+    "Второй корень: x2 равно минус b минус корень из D, делённое на 2 a",
+    R"(x_2 = \frac{-b - \sqrt{D}}{2a})"};
+
+void solve(CalculationRun &run)
+{
+    const double a = run.number(0);
+    const double b = run.number(1);
+    const double c = run.number(2);
+    const double d = Discriminant(a, b, c);
+    const exact::Exact exactD = exact::Discriminant(run.exact(0), run.exact(1), run.exact(2));
+    // D keeps its form when the roots then fail (a = 0): D stays written.
+    if (d < 0.0) {
+        run.show(0, {.value = formatted(d), .exact = exactD, .number = d,
+                     .text = QStringLiteral("D = ") + formatted(d)
+                         + QStringLiteral("       Меньше ноля"),
+                     .note = QStringLiteral("Меньше ноля")});
+    } else {
+        run.show(0, {.value = formatted(d), .exact = exactD, .number = d});
+    }
+    // Roots left from an earlier equation would pass for roots of this D when
+    // it is negative or its roots fail.
+    run.empty(1);
+    run.empty(2);
+    if (d < 0.0)
+        return;
+    const QuadraticRoots roots = RealRoots(a, b, c, d);
+    const exact::QuadraticRoots exactRoots
+        = exact::RealRoots(run.exact(0), run.exact(1), run.exact(2), exactD);
+    const QStringList typedWithRoot = {run.typed(0), run.typed(1), formatted(roots.rootOfD)};
+    run.show(1, {.value = formatted(roots.x1), .exact = exactRoots.x1, .number = roots.x1,
+                 .text = filledIn(QStringLiteral("x1=(-%2+%3)/2*%1=%r"), typedWithRoot,
+                                  formatted(roots.x1))});
+    run.show(2, {.value = formatted(roots.x2), .exact = exactRoots.x2, .number = roots.x2,
+                 .text = filledIn(QStringLiteral("x2=(-%2-%3)/2*%1=%r"), typedWithRoot,
+                                  formatted(roots.x2))});
+}
+
+const Calculation kEquation = {
+    .action = "UravnenAct",
+    .category = "Uravneniye",
+    .button = "SpeedButton2",
+    .name = "Корни квадратного уравнения",
+    .inputs = {{"Edit1", "a"}, {"Edit2", "b"}, {"Edit3", "c"}},
+    .results = {{"Label5", "D", "Дискриминант", "D=%2*%2-4*%1*%3=%r"},
+                {"Label20", "x_1", "Первый корень"},
+                {"Label21", "x_2", "Второй корень"}},
+    .formulas = {{"D = b^2 - 4ac", R"(D = %2^2 - 4 \cdot %1 \cdot %3)", {0},
+                  {&kEquationPicture, &kDiscriminantPicture}},
+                 {R"(x = \frac{-b \pm \sqrt{D}}{2a})", R"(x = \frac{-%2 \pm \sqrt{D}}{2 \cdot %1})",
+                  {1, 2}, {&kRoot1Picture, &kRoot2Picture}}},
+    .steps = solve,
+};
+
+} // namespace
+
+QuadraticEquationPage::QuadraticEquationPage(QWidget *parent) : Page(parent)
 {
     QWidget *page = this;
     CheckBox2 = addCheckBox(page, "CheckBox2", {24, 32, 17, 17},
                             QStringLiteral("Включить ввод: квадратное уравнение"));
-    Image13 = addPicture(page, "Image13", QStringLiteral(":/formulas/quadratic-equation"),
-                         {40, 32, 115, 24},
-                         QStringLiteral("Уравнение: a икс квадрат плюс b икс плюс c равно нулю"));
+    Image13 = addPicture(page, "Image13", kEquationPicture, {40, 32, 115, 24});
     Label1 = addLabel(page, "Label1", QString(), {240, 8}, LabelColour::Blue);
     QFont headingFont = Label1->font();
     headingFont.setPixelSize(13);
@@ -36,22 +100,14 @@ QuadraticEquationPage::QuadraticEquationPage(QWidget *parent) : QWidget(parent)
     Edit3 = addEditBox(page, "Edit3", {416, 37, 33, 21}, QStringLiteral("Коэффициент c"));
     Label22
         = addLabel(page, "Label22", QStringLiteral("Дискриминант"), {264, 64}, LabelColour::Blue);
-    Image14 = addPicture(page, "Image14", QStringLiteral(":/formulas/quadratic-discriminant"),
-                         {16, 72, 93, 24},
-                         QStringLiteral("Дискриминант: D равно b квадрат минус 4 a c"));
-    Label5 = addResultLabel(page, "Label5", {22, 104}, QStringLiteral("Дискриминант"));
+    Image14 = addPicture(page, "Image14", kDiscriminantPicture, {16, 72, 93, 24});
+    Label5 = addResultLabel(page, "Label5", {22, 104});
     Label2 = addLabel(page, "Label2", QStringLiteral("Корни уравнения"), {256, 128},
                       LabelColour::Blue);
-    Image15 = addPicture(page, "Image15", QStringLiteral(":/formulas/quadratic-root1"),
-                         {8, 152, 105, 45},
-                         QStringLiteral("Первый корень: x1 равно минус b плюс корень из D, "
-                                        "делённое на 2 a"));
-    Label20 = addResultLabel(page, "Label20", {142, 168}, QStringLiteral("Первый корень"));
-    Image16 = addPicture(page, "Image16", QStringLiteral(":/formulas/quadratic-root2"),
-                         {8, 208, 108, 47},
-                         QStringLiteral("Второй корень: x2 равно минус b минус корень из D, "
-                                        "делённое на 2 a"));
-    Label21 = addResultLabel(page, "Label21", {128, 224}, QStringLiteral("Второй корень"));
+    Image15 = addPicture(page, "Image15", kRoot1Picture, {8, 152, 105, 45});
+    Label20 = addResultLabel(page, "Label20", {142, 168});
+    Image16 = addPicture(page, "Image16", kRoot2Picture, {8, 208, 108, 47});
+    Label21 = addResultLabel(page, "Label21", {128, 224});
     SpeedButton2 = addButton(page, "SpeedButton2", QStringLiteral("Вычислить"), {264, 312, 105, 33},
                              QStringLiteral("Решить квадратное уравнение"));
 
@@ -61,27 +117,16 @@ QuadraticEquationPage::QuadraticEquationPage(QWidget *parent) : QWidget(parent)
     // From c back to a, then the check box.
     setTabOrderChain({Edit3, Edit2, Edit1, CheckBox2});
 
-    computeOnEnter({Edit1, Edit2, Edit3}, {SpeedButton2});
+    computeOnEnter({Edit1, Edit2, Edit3}, {&kEquation});
 
     connect(CheckBox2, &QCheckBox::toggled, this, &QuadraticEquationPage::CheckBox2Click);
-
-    // The worked solution: name, inputs, formulas, substitutions, results.
-    declareSolution(this,
-                    {{SpeedButton2,
-                      "Корни квадратного уравнения",
-                      {{Edit1, "a"}, {Edit2, "b"}, {Edit3, "c"}},
-                      {{"D = b^2 - 4ac", R"(D = %2^2 - 4 \cdot %1 \cdot %3)", {{Label5, "D"}}},
-                       {R"(x = \frac{-b \pm \sqrt{D}}{2a})",
-                        R"(x = \frac{-%2 \pm \sqrt{D}}{2 \cdot %1})",
-                        {{Label20, "x_1"}, {Label21, "x_2"}}}}}});
 }
 
 PageWiring QuadraticEquationPage::wiring()
 {
     return {
         .actions = {
-            {21, "UravnenAct", "Uravneniye", SpeedButton2,
-             std::bind_front(&QuadraticEquationPage::UravnenActExecute, this)},
+            {&kEquation, std::bind_front(&QuadraticEquationPage::UravnenActExecute, this)},
         },
         .inputs = {
             {Edit1, EntryVariant::Decimal},
@@ -98,43 +143,6 @@ void QuadraticEquationPage::CheckBox2Click()
                 {Edit1, Edit2, Edit3});
 }
 
-void QuadraticEquationPage::UravnenActExecute()
-{
-    const double a = numberFrom(Edit1);
-    const double b = numberFrom(Edit2);
-    const double c = numberFrom(Edit3);
-    const double d = Discriminant(a, b, c);
-    setCaption(Label5,
-               expressionText({QStringLiteral("D="), Edit2, QStringLiteral("*"), Edit2,
-                               QStringLiteral("-4*"), Edit1, QStringLiteral("*"), Edit3,
-                               QStringLiteral("="), formatted(d)}));
-    // Roots left from an earlier equation would pass for roots of this D when
-    // it is negative or its roots fail.
-    setCaption(Label20, QString());
-    setCaption(Label21, QString());
-    if (d < 0.0)
-        setCaption(Label5,
-                   QStringLiteral("D = ") + formatted(d) + QStringLiteral("       Меньше ноля"));
-    // D keeps its form when the roots then fail (a = 0): D stays written.
-    const exact::Exact exactA = exactFrom(Edit1);
-    const exact::Exact exactB = exactFrom(Edit2);
-    const exact::Exact exactC = exactFrom(Edit3);
-    const exact::Exact exactD = exact::Discriminant(exactA, exactB, exactC);
-    showExactForm(Label5, QStringLiteral("D"), exactD);
-    if (d < 0.0)
-        return;
-    const QuadraticRoots roots = RealRoots(a, b, c, d);
-    setCaption(Label20,
-               expressionText({QStringLiteral("x1=(-"), Edit2, QStringLiteral("+"),
-                               formatted(roots.rootOfD), QStringLiteral(")/2*"), Edit1,
-                               QStringLiteral("="), formatted(roots.x1)}));
-    setCaption(Label21,
-               expressionText({QStringLiteral("x2=(-"), Edit2, QStringLiteral("-"),
-                               formatted(roots.rootOfD), QStringLiteral(")/2*"), Edit1,
-                               QStringLiteral("="), formatted(roots.x2)}));
-    const exact::QuadraticRoots exactRoots = exact::RealRoots(exactA, exactB, exactC, exactD);
-    showExactForm(Label20, QStringLiteral("x1"), exactRoots.x1);
-    showExactForm(Label21, QStringLiteral("x2"), exactRoots.x2);
-}
+void QuadraticEquationPage::UravnenActExecute() { run(kEquation); }
 
 } // namespace numerilo

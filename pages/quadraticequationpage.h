@@ -1,8 +1,6 @@
 #pragma once
 
-#include "widgets/pagewiring.h"
-
-#include <QWidget>
+#include "widgets/page.h"
 
 class QCheckBox;
 class QLabel;
@@ -14,7 +12,7 @@ namespace numerilo {
 // The quadratic equation a x^2 + b x + c = 0: the discriminant and, when it is
 // not negative, the two real roots, each as an expression text beside the
 // picture of its formula. Armed by CheckBox2.
-class QuadraticEquationPage : public QWidget, public WiredPage
+class QuadraticEquationPage : public Page
 {
     Q_OBJECT
 public:

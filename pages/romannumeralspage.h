@@ -1,8 +1,6 @@
 #pragma once
 
-#include "widgets/pagewiring.h"
-
-#include <QWidget>
+#include "widgets/page.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +9,7 @@ class QPushButton;
 namespace numerilo {
 
 // A whole number in Arabic digits written as a Roman numeral.
-class RomanNumeralsPage : public QWidget, public WiredPage
+class RomanNumeralsPage : public Page
 {
     Q_OBJECT
 public:

@@ -2,11 +2,8 @@
 
 #include "exact/exact.h"
 #include "formulas/trapezoid.h"
-#include "widgets/exactform.h"
-#include "widgets/numberboxes.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/pagepictures.h"
-#include "widgets/solutionsteps.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,7 +12,27 @@
 
 namespace numerilo {
 
-TrapezoidPage::TrapezoidPage(QWidget *parent) : QWidget(parent)
+namespace {
+
+const FormulaPicture kAreaPicture = {
+    "trapezoid-area", {90, 45}, {90, 45},
+    "Площадь трапеции: S равно сумме a и b, делённой на 2, умноженной на h"};
+
+const Calculation kArea = {
+    .action = "TrapeciaAct",
+    .category = "Trapecia",
+    .button = "SpeedButton8",
+    .name = "Площадь трапеции",
+    .inputs = {{"Edit7", "a"}, {"Edit8", "b"}, {"Edit9", "h"}},
+    .results = {{"Label83", "S", "Площадь трапеции", "S = ((%1+%2)/2)*%3=%r",
+                 decimalOn<TrapezoidArea>, exactOn<exact::TrapezoidArea>}},
+    .formulas = {{R"(S = \frac{a + b}{2} \cdot h)", R"(S = \frac{%1 + %2}{2} \cdot %3)", {0},
+                  {&kAreaPicture}}},
+};
+
+} // namespace
+
+TrapezoidPage::TrapezoidPage(QWidget *parent) : Page(parent)
 {
     QWidget *page = this;
     // Each figure comes before the letters that lie on it.
@@ -35,17 +52,14 @@ TrapezoidPage::TrapezoidPage(QWidget *parent) : QWidget(parent)
     Label79 = addLabel(page, "Label79", QStringLiteral("h"), {488, 112});
 
     Label3 = addLabel(page, "Label3", QStringLiteral("Трапеция"), {264, 8}, LabelColour::Blue);
-    Image12
-        = addPicture(page, "Image12", QStringLiteral(":/formulas/trapezoid-area"), {48, 8, 90, 45},
-                     QStringLiteral("Площадь трапеции: S равно сумме a и b, делённой на 2, "
-                                    "умноженной на h"));
+    Image12 = addPicture(page, "Image12", kAreaPicture, {48, 8, 90, 45});
     Label80 = addLabel(page, "Label80", QStringLiteral("a = "), {24, 72});
     Edit7 = addEditBox(page, "Edit7", {48, 64, 65, 21}, QStringLiteral("Основание a"));
     Label81 = addLabel(page, "Label81", QStringLiteral("b = "), {24, 96});
     Edit8 = addEditBox(page, "Edit8", {48, 88, 65, 21}, QStringLiteral("Основание b"));
     Label82 = addLabel(page, "Label82", QStringLiteral("h = "), {24, 120});
     Edit9 = addEditBox(page, "Edit9", {48, 112, 65, 21}, QStringLiteral("Высота h"));
-    Label83 = addResultLabel(page, "Label83", {24, 160}, QStringLiteral("Площадь трапеции"));
+    Label83 = addResultLabel(page, "Label83", {24, 160});
     SpeedButton8 = addButton(page, "SpeedButton8", QStringLiteral("Вычислить"), {16, 192, 105, 25},
                              QStringLiteral("Вычислить площадь трапеции"));
     CheckBox1 = addCheckBox(page, "CheckBox1", {24, 16, 17, 25},
@@ -55,26 +69,16 @@ TrapezoidPage::TrapezoidPage(QWidget *parent) : QWidget(parent)
     for (QWidget *control : std::initializer_list<QWidget *> {Edit7, Edit8, Edit9, SpeedButton8})
         control->setEnabled(false);
     setTabOrderChain({Edit7, Edit8, Edit9, CheckBox1});
-    computeOnEnter({Edit7, Edit8, Edit9}, {SpeedButton8});
+    computeOnEnter({Edit7, Edit8, Edit9}, {&kArea});
 
     connect(CheckBox1, &QCheckBox::toggled, this, &TrapezoidPage::CheckBox1Click);
-
-    // The worked solution: name, inputs, formula, substitution, result.
-    declareSolution(this,
-                    {{SpeedButton8,
-                      "Площадь трапеции",
-                      {{Edit7, "a"}, {Edit8, "b"}, {Edit9, "h"}},
-                      {{R"(S = \frac{a + b}{2} \cdot h)",
-                        R"(S = \frac{%1 + %2}{2} \cdot %3)",
-                        {{Label83, "S"}}}}}});
 }
 
 PageWiring TrapezoidPage::wiring()
 {
     return {
         .actions = {
-            {5, "TrapeciaAct", "Trapecia", SpeedButton8,
-             std::bind_front(&TrapezoidPage::TrapeciaActExecute, this)},
+            {&kArea, std::bind_front(&TrapezoidPage::TrapeciaActExecute, this)},
         },
         .inputs = {
             {Edit7, EntryVariant::Decimal},
@@ -93,18 +97,6 @@ void TrapezoidPage::CheckBox1Click()
                 {Edit7, Edit8, Edit9});
 }
 
-void TrapezoidPage::TrapeciaActExecute()
-{
-    const double a = numberFrom(Edit7);
-    const double b = numberFrom(Edit8);
-    const double h = numberFrom(Edit9);
-    const double area = TrapezoidArea(a, b, h);
-    setCaption(
-        Label83,
-        expressionText({QStringLiteral("S = (("), Edit7, QStringLiteral("+"), Edit8,
-                        QStringLiteral(")/2)*"), Edit9, QStringLiteral("="), formatted(area)}));
-    showExactForm(Label83, QStringLiteral("S"),
-                  exact::TrapezoidArea(exactFrom(Edit7), exactFrom(Edit8), exactFrom(Edit9)));
-}
+void TrapezoidPage::TrapeciaActExecute() { run(kArea); }
 
 } // namespace numerilo

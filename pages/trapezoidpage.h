@@ -1,8 +1,6 @@
 #pragma once
 
-#include "widgets/pagewiring.h"
-
-#include <QWidget>
+#include "widgets/page.h"
 
 class QCheckBox;
 class QLabel;
@@ -14,7 +12,7 @@ namespace numerilo {
 // The area of a trapezoid from its bases a, b and its height h, written as an
 // expression text, beside a general and a right trapezoid lettered with the
 // same quantities. Armed by CheckBox1.
-class TrapezoidPage : public QWidget, public WiredPage
+class TrapezoidPage : public Page
 {
     Q_OBJECT
 public:

@@ -2,11 +2,8 @@
 
 #include "exact/exact.h"
 #include "formulas/trianglecircle.h"
-#include "widgets/exactform.h"
-#include "widgets/numberboxes.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/pagepictures.h"
-#include "widgets/solutionsteps.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -16,7 +13,115 @@
 
 namespace numerilo {
 
-TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
+namespace {
+
+const FormulaPicture kHeronPicture = {
+    "triangle-area-heron", {202, 32}, {202, 32},
+    "Площадь S3 по формуле Герона: S3 равно корню из произведения p, p минус a, p минус b и p "
+    "минус c"};
+const FormulaPicture kByAnglePicture = {
+    "triangle-area-angle", {121, 44}, {121, 44},
+    "Площадь S2: S2 равно половине произведения a, b и синуса угла C",
+    R"(S_2 = \frac{1}{2} ab \sin(C))"};
+const FormulaPicture kByHeightPicture = {
+    "triangle-area-height", {66, 44}, {66, 44},
+    "Площадь S1: S1 равно a, умноженное на h, делённое на 2"};
+const FormulaPicture kHalfPerimeterPicture = {
+    "triangle-half-perimeter", {108, 41}, {108, 41},
+    "Полупериметр: p равно сумме a, b и c, делённой на 2"};
+const FormulaPicture kCircumcirclePicture = {
+    "triangle-area-circumcircle", {70, 47}, {70, 41},
+    "Площадь треугольника через радиус описанной окружности: S равно a, умноженное на b и на "
+    "c, делённое на 4 R"};
+const FormulaPicture kIncirclePicture = {
+    "triangle-area-incircle", {58, 27}, {58, 27},
+    "Площадь треугольника через радиус вписанной окружности: S равно p, умноженное на r"};
+
+const CalculationInput kA = {"Edit10", "a"};
+const CalculationInput kB = {"Edit11", "b"};
+const CalculationInput kC = {"Edit12", "c"};
+// The half perimeter as its own line, and as a step of Heron's area and of pr.
+const CalculationFormula kHalfPerimeterStep
+    = {R"(p = \frac{a + b + c}{2})", R"(p = \frac{%1 + %2 + %3}{2})", {}, {}};
+
+const Calculation kByHeight = {
+    .action = "Triug1Act",
+    .category = "TriugIKrug",
+    .button = "SpeedButton9",
+    .name = "Площадь треугольника по стороне и высоте",
+    .inputs = {kA, {"Edit13", "h"}},
+    .results = {{"Label113", "S_1", "Площадь S1 по стороне и высоте", "%r",
+                 decimalOn<TriangleAreaByHeight>, exactOn<exact::TriangleAreaByHeight>}},
+    .formulas = {{R"(S_1 = \frac{ah}{2})", R"(S_1 = \frac{%1 \cdot %2}{2})", {0},
+                  {&kByHeightPicture}}},
+};
+
+// The angle stays in degrees: reduced there exactly, any angle keeps its sine.
+const Calculation kByAngle = {
+    .action = "Triug2Act",
+    .category = "TriugIKrug",
+    .button = "SpeedButton10",
+    .name = "Площадь треугольника по двум сторонам и углу между ними",
+    .inputs = {kA, kB, {"Edit14", "C"}},
+    .results = {{"Label115", "S_2", "Площадь S2 по двум сторонам и углу между ними", "%r",
+                 decimalOn<TriangleAreaByAngle>, exactOn<exact::TriangleAreaByAngle>}},
+    .formulas = {{R"(S_2 = \frac{ab \cdot \sin C}{2})",
+                  R"(S_2 = \frac{%1 \cdot %2 \cdot \sin %3^\circ}{2})", {0}, {&kByAnglePicture}}},
+};
+
+const Calculation kHeron = {
+    .action = "Triug3Act",
+    .category = "TriugIKrug",
+    .button = "SpeedButton11",
+    .name = "Площадь треугольника по формуле Герона",
+    .inputs = {kA, kB, kC},
+    .results = {{"Label114", "S_3", "Площадь S3 по формуле Герона", "%r", decimalOn<HeronArea>,
+                 exactOn<exact::HeronArea>}},
+    .formulas = {kHalfPerimeterStep,
+                 {R"(S_3 = \sqrt{p(p - a)(p - b)(p - c)})",
+                  R"(S_3 = \sqrt{p(p - %1)(p - %2)(p - %3)})", {0}, {&kHeronPicture}}},
+};
+
+const Calculation kHalfPerimeter = {
+    .action = "PoluperimetrAct",
+    .category = "TriugIKrug",
+    .button = "SpeedButton12",
+    .name = "Полупериметр треугольника",
+    .inputs = {kA, kB, kC},
+    .results = {{"Label7", "p", "Полупериметр p", "%r", decimalOn<HalfPerimeter>,
+                 exactOn<exact::HalfPerimeter>}},
+    .formulas = {{kHalfPerimeterStep.latex, kHalfPerimeterStep.substitution, {0},
+                  {&kHalfPerimeterPicture}}},
+};
+
+const Calculation kByCircumradius = {
+    .action = "TriugVkruguAct",
+    .category = "TriugIKrug",
+    .button = "SpeedButton15",
+    .name = "Площадь треугольника через радиус описанной окружности",
+    .inputs = {kA, kB, kC, {"Edit22", "R"}},
+    .results = {{"Label127", "S", "Площадь треугольника через радиус описанной окружности",
+                 "S = %r", decimalOn<InscribedTriangleArea>,
+                 exactOn<exact::InscribedTriangleArea>}},
+    .formulas = {{R"(S = \frac{abc}{4R})", R"(S = \frac{%1 \cdot %2 \cdot %3}{4 \cdot %4})", {0},
+                  {&kCircumcirclePicture}}},
+};
+
+const Calculation kByInradius = {
+    .action = "TriugVokrugKrugaAct",
+    .category = "TriugIKrug",
+    .button = "SpeedButton16",
+    .name = "Площадь треугольника через радиус вписанной окружности",
+    .inputs = {kA, kB, kC, {"Edit23", "r"}},
+    .results = {{"Label130", "S", "Площадь треугольника через радиус вписанной окружности",
+                 "S = %r", decimalOn<CircumscribedTriangleArea>,
+                 exactOn<exact::CircumscribedTriangleArea>}},
+    .formulas = {kHalfPerimeterStep, {"S = pr", R"(S = p \cdot %4)", {0}, {&kIncirclePicture}}},
+};
+
+} // namespace
+
+TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : Page(parent)
 {
     QWidget *page = this;
 
@@ -34,20 +139,10 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
     Label89 = addLabel(page, "Label89", QStringLiteral("C"), {152, 88});
     Label90 = addLabel(page, "Label90", QStringLiteral("B"), {296, 88});
 
-    Image19 = addPicture(page, "Image19", QStringLiteral(":/formulas/triangle-area-heron"),
-                         {24, 0, 202, 32},
-                         QStringLiteral("Площадь S3 по формуле Герона: S3 равно корню из "
-                                        "произведения p, p минус a, p минус b и p минус c"));
-    Image18 = addPicture(page, "Image18", QStringLiteral(":/formulas/triangle-area-angle"),
-                         {24, 32, 121, 44},
-                         QStringLiteral("Площадь S2: S2 равно половине произведения a, b и "
-                                        "синуса угла C"));
-    Image17 = addPicture(page, "Image17", QStringLiteral(":/formulas/triangle-area-height"),
-                         {24, 80, 66, 44},
-                         QStringLiteral("Площадь S1: S1 равно a, умноженное на h, делённое на 2"));
-    Image20 = addPicture(page, "Image20", QStringLiteral(":/formulas/triangle-half-perimeter"),
-                         {16, 120, 108, 41},
-                         QStringLiteral("Полупериметр: p равно сумме a, b и c, делённой на 2"));
+    Image19 = addPicture(page, "Image19", kHeronPicture, {24, 0, 202, 32});
+    Image18 = addPicture(page, "Image18", kByAnglePicture, {24, 32, 121, 44});
+    Image17 = addPicture(page, "Image17", kByHeightPicture, {24, 80, 66, 44});
+    Image20 = addPicture(page, "Image20", kHalfPerimeterPicture, {16, 120, 108, 41});
 
     Label103 = addLabel(page, "Label103", QStringLiteral("a = "), {152, 112});
     Edit10 = addEditBox(page, "Edit10", {168, 104, 57, 21}, QStringLiteral("Сторона a"));
@@ -65,16 +160,13 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
                         QStringLiteral("Угол C между сторонами a и b, в градусах"));
 
     Label109 = addLabel(page, "Label109", QStringLiteral("S1 = "), {16, 192});
-    Label113 = addResultLabel(page, "Label113", {40, 192},
-                              QStringLiteral("Площадь S1 по стороне и высоте"));
+    Label113 = addResultLabel(page, "Label113", {40, 192});
     Label110 = addLabel(page, "Label110", QStringLiteral("S2 = "), {16, 216});
-    Label115 = addResultLabel(page, "Label115", {40, 216},
-                              QStringLiteral("Площадь S2 по двум сторонам и углу между ними"));
+    Label115 = addResultLabel(page, "Label115", {40, 216});
     Label111 = addLabel(page, "Label111", QStringLiteral("S3 = "), {16, 240});
-    Label114 = addResultLabel(page, "Label114", {40, 240},
-                              QStringLiteral("Площадь S3 по формуле Герона"));
+    Label114 = addResultLabel(page, "Label114", {40, 240});
     Label112 = addLabel(page, "Label112", QStringLiteral("p = "), {22, 264});
-    Label7 = addResultLabel(page, "Label7", {40, 264}, QStringLiteral("Полупериметр p"));
+    Label7 = addResultLabel(page, "Label7", {40, 264});
 
     SpeedButton9 = addButton(page, "SpeedButton9", QStringLiteral("S1"), {8, 296, 65, 25},
                              QStringLiteral("Вычислить площадь S1 по стороне и высоте"));
@@ -108,18 +200,11 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
     Label139 = addLabel(page, "Label139", QStringLiteral("B"), {656, 96});
     Label143 = addLabel(page, "Label143", QStringLiteral("O"), {608, 56});
     Label144 = addLabel(page, "Label144", QStringLiteral("R"), {576, 48});
-    Image21 = addPicture(page, "Image21", QStringLiteral(":/formulas/triangle-area-circumcircle"),
-                         {320, 8, 73, 41},
-                         QStringLiteral("Площадь треугольника через радиус описанной "
-                                        "окружности: S равно a, умноженное на b и на c, "
-                                        "делённое на 4 R"));
+    Image21 = addPicture(page, "Image21", kCircumcirclePicture, {320, 8, 73, 41});
     Label126 = addLabel(page, "Label126", QStringLiteral("R = "), {438, 16});
     Edit22 = addEditBox(page, "Edit22", {456, 8, 57, 21},
                         QStringLiteral("Радиус R описанной окружности"));
-    Label127 = addResultLabel(page, "Label127", {320, 56},
-                              QStringLiteral("Площадь треугольника через радиус описанной "
-                                             "окружности"),
-                              QStringLiteral("S = "));
+    Label127 = addResultLabel(page, "Label127", {320, 56}, QStringLiteral("S = "));
     SpeedButton15 = addButton(
         page, "SpeedButton15", QStringLiteral("Вычислить"), {320, 96, 73, 25},
         QStringLiteral("Вычислить площадь треугольника через радиус описанной окружности"));
@@ -132,17 +217,11 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
     Label138 = addLabel(page, "Label138", QStringLiteral("C"), {512, 272});
     Label140 = addLabel(page, "Label140", QStringLiteral("B"), {664, 272});
     Label145 = addLabel(page, "Label145", QStringLiteral("r"), {592, 216});
-    Image22 = addPicture(page, "Image22", QStringLiteral(":/formulas/triangle-area-incircle"),
-                         {328, 152, 58, 27},
-                         QStringLiteral("Площадь треугольника через радиус вписанной "
-                                        "окружности: S равно p, умноженное на r"));
+    Image22 = addPicture(page, "Image22", kIncirclePicture, {328, 152, 58, 27});
     Label131 = addLabel(page, "Label131", QStringLiteral("r ="), {432, 168});
     Edit23 = addEditBox(page, "Edit23", {448, 160, 49, 21},
                         QStringLiteral("Радиус r вписанной окружности"));
-    Label130 = addResultLabel(page, "Label130", {328, 200},
-                              QStringLiteral("Площадь треугольника через радиус вписанной "
-                                             "окружности"),
-                              QStringLiteral("S ="));
+    Label130 = addResultLabel(page, "Label130", {328, 200}, QStringLiteral("S ="));
     SpeedButton16 = addButton(
         page, "SpeedButton16", QStringLiteral("Вычислить"), {320, 240, 73, 25},
         QStringLiteral("Вычислить площадь треугольника через радиус вписанной окружности"));
@@ -155,74 +234,32 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : QWidget(parent)
                       CheckBox8, CheckBox9});
     // Enter runs the armed calculations of the left group that read the box;
     // the right group's, always enabled, only from their radius boxes.
-    computeOnEnter({Edit10}, {SpeedButton9, SpeedButton10, SpeedButton11, SpeedButton12});
-    computeOnEnter({Edit11}, {SpeedButton10, SpeedButton11, SpeedButton12});
-    computeOnEnter({Edit12}, {SpeedButton11, SpeedButton12});
-    computeOnEnter({Edit13}, {SpeedButton9});
-    computeOnEnter({Edit14}, {SpeedButton10});
-    computeOnEnter({Edit22}, {SpeedButton15});
-    computeOnEnter({Edit23}, {SpeedButton16});
+    computeOnEnter({Edit10}, {&kByHeight, &kByAngle, &kHeron, &kHalfPerimeter});
+    computeOnEnter({Edit11}, {&kByAngle, &kHeron, &kHalfPerimeter});
+    computeOnEnter({Edit12}, {&kHeron, &kHalfPerimeter});
+    computeOnEnter({Edit13}, {&kByHeight});
+    computeOnEnter({Edit14}, {&kByAngle});
+    computeOnEnter({Edit22}, {&kByCircumradius});
+    computeOnEnter({Edit23}, {&kByInradius});
 
     connect(CheckBox6, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox6Click);
     connect(CheckBox7, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox7Click);
     connect(CheckBox8, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox8Click);
     connect(CheckBox9, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox9Click);
-
-    // The worked solution, in the order of the buttons: name, inputs,
-    // formulas, substitutions, results.
-    const QString halfPerimeter = R"(p = \frac{a + b + c}{2})";
-    const QString typedHalfPerimeter = R"(p = \frac{%1 + %2 + %3}{2})";
-    declareSolution(
-        this,
-        {{SpeedButton9,
-          "Площадь треугольника по стороне и высоте",
-          {{Edit10, "a"}, {Edit13, "h"}},
-          {{R"(S_1 = \frac{ah}{2})", R"(S_1 = \frac{%1 \cdot %2}{2})", {{Label113, "S_1"}}}}},
-         {SpeedButton10,
-          "Площадь треугольника по двум сторонам и углу между ними",
-          {{Edit10, "a"}, {Edit11, "b"}, {Edit14, "C"}},
-          {{R"(S_2 = \frac{ab \cdot \sin C}{2})",
-            R"(S_2 = \frac{%1 \cdot %2 \cdot \sin %3^\circ}{2})",
-            {{Label115, "S_2"}}}}},
-         {SpeedButton11,
-          "Площадь треугольника по формуле Герона",
-          {{Edit10, "a"}, {Edit11, "b"}, {Edit12, "c"}},
-          {{halfPerimeter, typedHalfPerimeter, {}},
-           {R"(S_3 = \sqrt{p(p - a)(p - b)(p - c)})",
-            R"(S_3 = \sqrt{p(p - %1)(p - %2)(p - %3)})",
-            {{Label114, "S_3"}}}}},
-         {SpeedButton12,
-          "Полупериметр треугольника",
-          {{Edit10, "a"}, {Edit11, "b"}, {Edit12, "c"}},
-          {{halfPerimeter, typedHalfPerimeter, {{Label7, "p"}}}}},
-         {SpeedButton15,
-          "Площадь треугольника через радиус описанной окружности",
-          {{Edit10, "a"}, {Edit11, "b"}, {Edit12, "c"}, {Edit22, "R"}},
-          {{R"(S = \frac{abc}{4R})",
-            R"(S = \frac{%1 \cdot %2 \cdot %3}{4 \cdot %4})",
-            {{Label127, "S"}}}}},
-         {SpeedButton16,
-          "Площадь треугольника через радиус вписанной окружности",
-          {{Edit10, "a"}, {Edit11, "b"}, {Edit12, "c"}, {Edit23, "r"}},
-          {{halfPerimeter, typedHalfPerimeter, {}},
-           {"S = pr", R"(S = p \cdot %4)", {{Label130, "S"}}}}}});
 }
 
 PageWiring TriangleAndCirclePage::wiring()
 {
     return {
         .actions = {
-            {6, "Triug1Act", "TriugIKrug", SpeedButton9,
-             std::bind_front(&TriangleAndCirclePage::Triug1ActExecute, this)},
-            {7, "Triug3Act", "TriugIKrug", SpeedButton11,
-             std::bind_front(&TriangleAndCirclePage::Triug3ActExecute, this)},
-            {8, "Triug2Act", "TriugIKrug", SpeedButton10,
-             std::bind_front(&TriangleAndCirclePage::Triug2ActExecute, this)},
-            {12, "PoluperimetrAct", "TriugIKrug", SpeedButton12,
+            {&kByHeight, std::bind_front(&TriangleAndCirclePage::Triug1ActExecute, this)},
+            {&kByAngle, std::bind_front(&TriangleAndCirclePage::Triug2ActExecute, this)},
+            {&kHeron, std::bind_front(&TriangleAndCirclePage::Triug3ActExecute, this)},
+            {&kHalfPerimeter,
              std::bind_front(&TriangleAndCirclePage::PoluperimetrActExecute, this)},
-            {13, "TriugVkruguAct", "TriugIKrug", SpeedButton15,
+            {&kByCircumradius,
              std::bind_front(&TriangleAndCirclePage::TriugVkruguActExecute, this)},
-            {14, "TriugVokrugKrugaAct", "TriugIKrug", SpeedButton16,
+            {&kByInradius,
              std::bind_front(&TriangleAndCirclePage::TriugVokrugKrugaActExecute, this)},
         },
         .inputs = {
@@ -267,75 +304,16 @@ void TriangleAndCirclePage::CheckBox9Click()
                 {Edit10, Edit11, Edit12});
 }
 
-void TriangleAndCirclePage::Triug1ActExecute()
-{
-    const double a = numberFrom(Edit10);
-    const double h = numberFrom(Edit13);
-    const double area = TriangleAreaByHeight(a, h);
-    setCaption(Label113, formatted(area));
-    showExactForm(Label113, QStringLiteral("S1"),
-                  exact::TriangleAreaByHeight(exactFrom(Edit10), exactFrom(Edit13)));
-}
+void TriangleAndCirclePage::Triug1ActExecute() { run(kByHeight); }
 
-void TriangleAndCirclePage::Triug2ActExecute()
-{
-    const double a = numberFrom(Edit10);
-    const double b = numberFrom(Edit11);
-    const double degrees = numberFrom(Edit14);
-    // The angle stays in degrees: reduced there exactly, any angle keeps its sine.
-    const double area = TriangleAreaByAngle(a, b, degrees);
-    setCaption(Label115, formatted(area));
-    showExactForm(
-        Label115, QStringLiteral("S2"),
-        exact::TriangleAreaByAngle(exactFrom(Edit10), exactFrom(Edit11), exactFrom(Edit14)));
-}
+void TriangleAndCirclePage::Triug2ActExecute() { run(kByAngle); }
 
-void TriangleAndCirclePage::Triug3ActExecute()
-{
-    const double a = numberFrom(Edit10);
-    const double b = numberFrom(Edit11);
-    const double c = numberFrom(Edit12);
-    const double area = HeronArea(a, b, c);
-    setCaption(Label114, formatted(area));
-    showExactForm(Label114, QStringLiteral("S3"),
-                  exact::HeronArea(exactFrom(Edit10), exactFrom(Edit11), exactFrom(Edit12)));
-}
+void TriangleAndCirclePage::Triug3ActExecute() { run(kHeron); }
 
-void TriangleAndCirclePage::PoluperimetrActExecute()
-{
-    const double a = numberFrom(Edit10);
-    const double b = numberFrom(Edit11);
-    const double c = numberFrom(Edit12);
-    const double p = HalfPerimeter(a, b, c);
-    setCaption(Label7, formatted(p));
-    showExactForm(Label7, QStringLiteral("p"),
-                  exact::HalfPerimeter(exactFrom(Edit10), exactFrom(Edit11), exactFrom(Edit12)));
-}
+void TriangleAndCirclePage::PoluperimetrActExecute() { run(kHalfPerimeter); }
 
-void TriangleAndCirclePage::TriugVkruguActExecute()
-{
-    const double a = numberFrom(Edit10);
-    const double b = numberFrom(Edit11);
-    const double c = numberFrom(Edit12);
-    const double R = numberFrom(Edit22);
-    const double area = InscribedTriangleArea(a, b, c, R);
-    setCaption(Label127, QStringLiteral("S = ") + formatted(area));
-    showExactForm(Label127, QStringLiteral("S"),
-                  exact::InscribedTriangleArea(exactFrom(Edit10), exactFrom(Edit11),
-                                               exactFrom(Edit12), exactFrom(Edit22)));
-}
+void TriangleAndCirclePage::TriugVkruguActExecute() { run(kByCircumradius); }
 
-void TriangleAndCirclePage::TriugVokrugKrugaActExecute()
-{
-    const double a = numberFrom(Edit10);
-    const double b = numberFrom(Edit11);
-    const double c = numberFrom(Edit12);
-    const double r = numberFrom(Edit23);
-    const double area = CircumscribedTriangleArea(a, b, c, r);
-    setCaption(Label130, QStringLiteral("S = ") + formatted(area));
-    showExactForm(Label130, QStringLiteral("S"),
-                  exact::CircumscribedTriangleArea(exactFrom(Edit10), exactFrom(Edit11),
-                                                   exactFrom(Edit12), exactFrom(Edit23)));
-}
+void TriangleAndCirclePage::TriugVokrugKrugaActExecute() { run(kByInradius); }
 
 } // namespace numerilo

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "widgets/pagewiring.h"
-
-#include <QWidget>
+#include "widgets/page.h"
 
 class QCheckBox;
 class QFrame;
@@ -17,7 +15,7 @@ namespace numerilo {
 // perimeter, each armed by its own check box over shared side boxes; and,
 // beyond the bevel, its area from the sides with the radius of the
 // circumscribed or of the inscribed circle, always enabled.
-class TriangleAndCirclePage : public QWidget, public WiredPage
+class TriangleAndCirclePage : public Page
 {
     Q_OBJECT
 public:

@@ -2,11 +2,8 @@
 
 #include "exact/exact.h"
 #include "formulas/triangle.h"
-#include "widgets/exactform.h"
-#include "widgets/numberboxes.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/pagepictures.h"
-#include "widgets/solutionsteps.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -16,7 +13,78 @@
 
 namespace numerilo {
 
-TrianglePage::TrianglePage(QWidget *parent) : QWidget(parent)
+namespace {
+
+const FormulaPicture kRightAreaPicture = {
+    "triangle-right-area", {70, 43}, {70, 41},
+    "Площадь прямоугольного треугольника: S равно a умножить на b, делённое на 2"};
+const FormulaPicture kHypotenusePicture = {
+    "triangle-right-hypotenuse", {99, 36}, {99, 36},
+    "Теорема Пифагора: c в квадрате равно a в квадрате плюс b в квадрате", "c^2 = a^2 + b^2"};
+const FormulaPicture kEquilateralAreaPicture = {
+    "triangle-equilateral-area", {79, 47}, {79, 47},
+    "Площадь равностороннего треугольника: S равно a в квадрате, умноженное на корень из 3, "
+    "делённое на 4"};
+const FormulaPicture kEquilateralHeightPicture = {
+    "triangle-equilateral-height", {71, 50}, {71, 50},
+    "Высота равностороннего треугольника: h равно a, умноженное на корень из 3, делённое на 2"};
+
+const QList<CalculationInput> kLegs = {{"Edit4", "a"}, {"Edit5", "b"}};
+const QList<CalculationInput> kSide = {{"Edit6", "a"}};
+
+const Calculation kRightTriangleArea = {
+    .action = "SpryamougAct",
+    .category = "Triugolnik",
+    .button = "SpeedButton4",
+    .name = "Площадь прямоугольного треугольника",
+    .inputs = kLegs,
+    .results = {{"Label38", "S", "Площадь прямоугольного треугольника", "S = (%1*%2)/2 = %r",
+                 decimalOn<RightTriangleArea>, exactOn<exact::RightTriangleArea>}},
+    .formulas = {{R"(S = \frac{ab}{2})", R"(S = \frac{%1 \cdot %2}{2})", {0}, {&kRightAreaPicture}}},
+};
+
+const Calculation kHypotenuse = {
+    .action = "TeorPifagoraAct",
+    .category = "Triugolnik",
+    .button = "SpeedButton5",
+    .name = "Гипотенуза прямоугольного треугольника",
+    .inputs = kLegs,
+    .results = {{"Label53", "c", "Гипотенуза прямоугольного треугольника",
+                 "c = Корень(%1*%1+%2*%2)= %r", decimalOn<Hypotenuse>,
+                 exactOn<exact::Hypotenuse>}},
+    .formulas = {{R"(c = \sqrt{a^2 + b^2})", R"(c = \sqrt{%1^2 + %2^2})", {0},
+                  {&kHypotenusePicture}}},
+};
+
+// 1,732 only stands for the root of 3 on show; the routines use the full root.
+const Calculation kEquilateralArea = {
+    .action = "SravnostAct",
+    .category = "Triugolnik",
+    .button = "SpeedButton6",
+    .name = "Площадь равностороннего треугольника",
+    .inputs = kSide,
+    .results = {{"Label68", "S", "Площадь равностороннего треугольника",
+                 "S = (%1*%1*1,732)/4 = %r", decimalOn<EquilateralArea>,
+                 exactOn<exact::EquilateralArea>}},
+    .formulas = {{R"(S = \frac{a^2\sqrt{3}}{4})", R"(S = \frac{%1^2\sqrt{3}}{4})", {0},
+                  {&kEquilateralAreaPicture}}},
+};
+
+const Calculation kEquilateralHeight = {
+    .action = "HravnostorAct",
+    .category = "Triugolnik",
+    .button = "SpeedButton7",
+    .name = "Высота равностороннего треугольника",
+    .inputs = kSide,
+    .results = {{"Label69", "h", "Высота равностороннего треугольника", "H = (%1*1,732)/2 = %r",
+                 decimalOn<EquilateralHeight>, exactOn<exact::EquilateralHeight>, "H"}},
+    .formulas = {{R"(h = \frac{a\sqrt{3}}{2})", R"(h = \frac{%1\sqrt{3}}{2})", {0},
+                  {&kEquilateralHeightPicture}}},
+};
+
+} // namespace
+
+TrianglePage::TrianglePage(QWidget *parent) : Page(parent)
 {
     QWidget *page = this;
     // Only the bevel's left edge shows: the line between the two groups.
@@ -26,24 +94,17 @@ TrianglePage::TrianglePage(QWidget *parent) : QWidget(parent)
     Image2 = addPicture(page, "Image2", QStringLiteral(":/figures/triangle-equilateral"),
                         {160, 192, 154, 139}, QStringLiteral("Треугольник"));
     Label34 = addLabel(page, "Label34", QStringLiteral("Прямоугольный"), {16, 8});
-    Image1 = addPicture(
-        page, "Image1", QStringLiteral(":/formulas/triangle-right-area"), {16, 24, 81, 41},
-        QStringLiteral(
-            "Площадь прямоугольного треугольника: S равно a умножить на b, делённое на 2"));
+    Image1 = addPicture(page, "Image1", kRightAreaPicture, {16, 24, 81, 41});
     Label44 = addLabel(page, "Label44", QStringLiteral("a ="), {112, 32});
     Edit4 = addEditBox(page, "Edit4", {136, 24, 49, 21}, QStringLiteral("Катет a"));
     Label45 = addLabel(page, "Label45", QStringLiteral("b ="), {112, 56});
     Edit5 = addEditBox(page, "Edit5", {136, 48, 49, 21}, QStringLiteral("Катет b"));
-    Label38 = addResultLabel(page, "Label38", {16, 72},
-                             QStringLiteral("Площадь прямоугольного треугольника"));
+    Label38 = addResultLabel(page, "Label38", {16, 72});
     SpeedButton4 = addButton(page, "SpeedButton4", QStringLiteral("Вычислить"), {8, 96, 97, 25},
                              QStringLiteral("Вычислить площадь прямоугольного треугольника"));
     Label39 = addLabel(page, "Label39", QStringLiteral("Теорема Пифагора"), {8, 128});
-    Image9 = addPicture(
-        page, "Image9", QStringLiteral(":/formulas/triangle-right-hypotenuse"), {8, 144, 99, 36},
-        QStringLiteral("Теорема Пифагора: c в квадрате равно a в квадрате плюс b в квадрате"));
-    Label53 = addResultLabel(page, "Label53", {16, 192},
-                             QStringLiteral("Гипотенуза прямоугольного треугольника"));
+    Image9 = addPicture(page, "Image9", kHypotenusePicture, {8, 144, 99, 36});
+    Label53 = addResultLabel(page, "Label53", {16, 192});
     SpeedButton5 = addButton(page, "SpeedButton5", QStringLiteral("Вычислить"), {8, 240, 97, 25},
                              QStringLiteral("Вычислить гипотенузу по теореме Пифагора"));
 
@@ -55,21 +116,13 @@ TrianglePage::TrianglePage(QWidget *parent) : QWidget(parent)
     Label67 = addLabel(page, "Label67", QStringLiteral("a = "), {360, 32});
     Edit6 = addEditBox(page, "Edit6", {384, 24, 41, 21},
                        QStringLiteral("Сторона a равностороннего треугольника"));
-    Image10 = addPicture(page, "Image10", QStringLiteral(":/formulas/triangle-equilateral-area"),
-                         {496, 8, 79, 47},
-                         QStringLiteral("Площадь равностороннего треугольника: S равно a в "
-                                        "квадрате, умноженное на корень из 3, делённое на 4"));
-    Label68 = addResultLabel(page, "Label68", {339, 72},
-                             QStringLiteral("Площадь равностороннего треугольника"));
+    Image10 = addPicture(page, "Image10", kEquilateralAreaPicture, {496, 8, 79, 47});
+    Label68 = addResultLabel(page, "Label68", {339, 72});
     SpeedButton6 = addButton(page, "SpeedButton6", QStringLiteral("Вычислить"), {336, 104, 81, 25},
                              QStringLiteral("Вычислить площадь равностороннего треугольника"));
     Label61 = addLabel(page, "Label61", QStringLiteral("Высота"), {440, 168});
-    Image11 = addPicture(page, "Image11", QStringLiteral(":/formulas/triangle-equilateral-height"),
-                         {496, 144, 71, 50},
-                         QStringLiteral("Высота равностороннего треугольника: h равно a, "
-                                        "умноженное на корень из 3, делённое на 2"));
-    Label69 = addResultLabel(page, "Label69", {339, 208},
-                             QStringLiteral("Высота равностороннего треугольника"));
+    Image11 = addPicture(page, "Image11", kEquilateralHeightPicture, {496, 144, 71, 50});
+    Label69 = addResultLabel(page, "Label69", {339, 208});
     SpeedButton7 = addButton(page, "SpeedButton7", QStringLiteral("Вычислить"), {336, 240, 89, 25},
                              QStringLiteral("Вычислить высоту равностороннего треугольника"));
     Label4 = addLabel(page, "Label4", QStringLiteral("a"), {520, 240});
@@ -86,45 +139,21 @@ TrianglePage::TrianglePage(QWidget *parent) : QWidget(parent)
              Edit4, Edit5, Edit6, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7})
         control->setEnabled(false);
     setTabOrderChain({Edit4, Edit5, Edit6, CheckBox4, CheckBox5});
-    computeOnEnter({Edit4, Edit5}, {SpeedButton4, SpeedButton5});
-    computeOnEnter({Edit6}, {SpeedButton6, SpeedButton7});
+    computeOnEnter({Edit4, Edit5}, {&kRightTriangleArea, &kHypotenuse});
+    computeOnEnter({Edit6}, {&kEquilateralArea, &kEquilateralHeight});
 
     connect(CheckBox4, &QCheckBox::toggled, this, &TrianglePage::CheckBox4Click);
     connect(CheckBox5, &QCheckBox::toggled, this, &TrianglePage::CheckBox5Click);
-
-    // The worked solution: name, inputs, formula, substitution, results.
-    declareSolution(
-        this,
-        {{SpeedButton4,
-          "Площадь прямоугольного треугольника",
-          {{Edit4, "a"}, {Edit5, "b"}},
-          {{R"(S = \frac{ab}{2})", R"(S = \frac{%1 \cdot %2}{2})", {{Label38, "S"}}}}},
-         {SpeedButton5,
-          "Гипотенуза прямоугольного треугольника",
-          {{Edit4, "a"}, {Edit5, "b"}},
-          {{R"(c = \sqrt{a^2 + b^2})", R"(c = \sqrt{%1^2 + %2^2})", {{Label53, "c"}}}}},
-         {SpeedButton6,
-          "Площадь равностороннего треугольника",
-          {{Edit6, "a"}},
-          {{R"(S = \frac{a^2\sqrt{3}}{4})", R"(S = \frac{%1^2\sqrt{3}}{4})", {{Label68, "S"}}}}},
-         {SpeedButton7,
-          "Высота равностороннего треугольника",
-          {{Edit6, "a"}},
-          {{R"(h = \frac{a\sqrt{3}}{2})", R"(h = \frac{%1\sqrt{3}}{2})", {{Label69, "h"}}}}}});
 }
 
 PageWiring TrianglePage::wiring()
 {
     return {
         .actions = {
-            {1, "SpryamougAct", "Triugolnik", SpeedButton4,
-             std::bind_front(&TrianglePage::SpryamougActExecute, this)},
-            {2, "TeorPifagoraAct", "Triugolnik", SpeedButton5,
-             std::bind_front(&TrianglePage::TeorPifagoraActExecute, this)},
-            {3, "SravnostAct", "Triugolnik", SpeedButton6,
-             std::bind_front(&TrianglePage::SravnostActExecute, this)},
-            {4, "HravnostorAct", "Triugolnik", SpeedButton7,
-             std::bind_front(&TrianglePage::HravnostorActExecute, this)},
+            {&kRightTriangleArea, std::bind_front(&TrianglePage::SpryamougActExecute, this)},
+            {&kHypotenuse, std::bind_front(&TrianglePage::TeorPifagoraActExecute, this)},
+            {&kEquilateralArea, std::bind_front(&TrianglePage::SravnostActExecute, this)},
+            {&kEquilateralHeight, std::bind_front(&TrianglePage::HravnostorActExecute, this)},
         },
         .inputs = {
             {Edit4, EntryVariant::Decimal},
@@ -148,50 +177,12 @@ void TrianglePage::CheckBox5Click()
                 {Label67, Label4, Label9, Label10}, {Edit6});
 }
 
-void TrianglePage::SpryamougActExecute()
-{
-    const double a = numberFrom(Edit4);
-    const double b = numberFrom(Edit5);
-    const double area = RightTriangleArea(a, b);
-    setCaption(Label38,
-               expressionText({QStringLiteral("S = ("), Edit4, QStringLiteral("*"), Edit5,
-                               QStringLiteral(")/2 = "), formatted(area)}));
-    showExactForm(Label38, QStringLiteral("S"),
-                  exact::RightTriangleArea(exactFrom(Edit4), exactFrom(Edit5)));
-}
+void TrianglePage::SpryamougActExecute() { run(kRightTriangleArea); }
 
-void TrianglePage::TeorPifagoraActExecute()
-{
-    const double a = numberFrom(Edit4);
-    const double b = numberFrom(Edit5);
-    const double c = Hypotenuse(a, b);
-    setCaption(Label53,
-               expressionText({QStringLiteral("c = Корень("), Edit4, QStringLiteral("*"), Edit4,
-                               QStringLiteral("+"), Edit5, QStringLiteral("*"), Edit5,
-                               QStringLiteral(")= "), formatted(c)}));
-    showExactForm(Label53, QStringLiteral("c"),
-                  exact::Hypotenuse(exactFrom(Edit4), exactFrom(Edit5)));
-}
+void TrianglePage::TeorPifagoraActExecute() { run(kHypotenuse); }
 
-void TrianglePage::SravnostActExecute()
-{
-    const double a = numberFrom(Edit6);
-    const double area = EquilateralArea(a);
-    // 1,732 only stands for the root of 3 on show; the area uses the full root.
-    setCaption(Label68,
-               expressionText({QStringLiteral("S = ("), Edit6, QStringLiteral("*"), Edit6,
-                               QStringLiteral("*1,732)/4 = "), formatted(area)}));
-    showExactForm(Label68, QStringLiteral("S"), exact::EquilateralArea(exactFrom(Edit6)));
-}
+void TrianglePage::SravnostActExecute() { run(kEquilateralArea); }
 
-void TrianglePage::HravnostorActExecute()
-{
-    const double a = numberFrom(Edit6);
-    const double height = EquilateralHeight(a);
-    setCaption(Label69,
-               expressionText({QStringLiteral("H = ("), Edit6, QStringLiteral("*1,732)/2 = "),
-                               formatted(height)}));
-    showExactForm(Label69, QStringLiteral("H"), exact::EquilateralHeight(exactFrom(Edit6)));
-}
+void TrianglePage::HravnostorActExecute() { run(kEquilateralHeight); }
 
 } // namespace numerilo

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "widgets/pagewiring.h"
-
-#include <QWidget>
+#include "widgets/page.h"
 
 class QCheckBox;
 class QFrame;
@@ -16,7 +14,7 @@ namespace numerilo {
 // triangle's area and hypotenuse from the legs a and b (CheckBox4), and the
 // equilateral triangle's area and height from the side a (CheckBox5). Each
 // result is written as an expression text into its label.
-class TrianglePage : public QWidget, public WiredPage
+class TrianglePage : public Page
 {
     Q_OBJECT
 public:

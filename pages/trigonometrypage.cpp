@@ -3,11 +3,8 @@
 #include "core/resultformatting.h"
 #include "exact/exact.h"
 #include "formulas/trigonometry.h"
-#include "widgets/exactform.h"
-#include "widgets/numberboxes.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/radiogroup.h"
-#include "widgets/solutionsteps.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -23,16 +20,44 @@ QString trigName(TrigFunction function, std::int32_t degrees)
     constexpr const char *kNames[] = {"sin", "cos", "tg", "ctg"};
     return QString::fromLatin1(kNames[int(function)]) + u' ' + QString::number(degrees) + u'°';
 }
+
+void evaluate(CalculationRun &run)
+{
+    const int chosen = run.choice(0);
+    if (chosen >= 0 && chosen <= int(TrigFunction::Cotangent)) {
+        const auto function = TrigFunction(chosen);
+        const std::int32_t degrees = run.wholeNumber(1);
+        const long double value = TrigValue(function, degrees);
+        run.show(0, {.value = formatFixed4(value), .exact = exact::TrigValue(function, degrees),
+                     .number = double(value), .exactName = trigName(function, degrees)});
+    }
+    // Reached with an empty angle only when no function is chosen: with one,
+    // reading the angle has already failed.
+    if (run.typed(1).isEmpty())
+        run.message(0, QStringLiteral("Введите число в верхнее окно!"));
+}
+
+// The value's name in the solution shows the function and the angle.
+const Calculation kValue = {
+    .action = "SinCosTgCtgAct",
+    .category = "SCTCt",
+    .button = "SpeedButton13",
+    .name = "Значение тригонометрической функции",
+    .inputs = {{"RadioGroup1", "f", Reading::Choice}, {"Edit15", R"(\alpha)", Reading::WholeNumber}},
+    .results = {{"Edit16", R"(%1\,%2^\circ)", "Значение функции угла"}},
+    .formulas = {{nullptr, nullptr, {0}, {}}},
+    .steps = evaluate,
+};
+
 } // namespace
 
-TrigonometryPage::TrigonometryPage(QWidget *parent) : QWidget(parent)
+TrigonometryPage::TrigonometryPage(QWidget *parent) : Page(parent)
 {
     QWidget *page = this;
     Label117 = addLabel(page, "Label117", QStringLiteral("Введите угол в градусах"), {144, 56});
     Edit15 = addEditBox(page, "Edit15", {144, 72, 129, 21}, QStringLiteral("Угол в градусах"));
     Label118 = addLabel(page, "Label118", QStringLiteral("Результат:"), {80, 112});
-    Edit16 = addResultBox(page, "Edit16", {144, 104, 177, 21},
-                          QStringLiteral("Значение функции угла"));
+    Edit16 = addResultBox(page, "Edit16", {144, 104, 177, 21});
     // The scroll-bar grey of the desktop; Qt's palette names it Mid.
     setBoxColour(Edit16, QPalette::Mid);
     RadioGroup1 = new RadioGroup(
@@ -49,41 +74,20 @@ TrigonometryPage::TrigonometryPage(QWidget *parent) : QWidget(parent)
     for (QAbstractButton *item : RadioGroup1->items())
         tabOrder << item;
     setTabOrderChain(tabOrder << Edit16);
-    computeOnEnter({Edit15}, {SpeedButton13});
-
-    // The worked solution: the value's name shows the function and the angle.
-    declareSolution(this,
-                    {{SpeedButton13,
-                      "Значение тригонометрической функции",
-                      {{RadioGroup1, "f"}, {Edit15, R"(\alpha)"}},
-                      {{QString(), QString(), {{Edit16, R"(%1\,%2^\circ)"}}}}}});
+    computeOnEnter({Edit15}, {&kValue});
 }
 
 PageWiring TrigonometryPage::wiring()
 {
     return {
         .actions = {
-            {9, "SinCosTgCtgAct", "SCTCt", SpeedButton13,
-             std::bind_front(&TrigonometryPage::SinCosTgCtgActExecute, this)},
+            {&kValue, std::bind_front(&TrigonometryPage::SinCosTgCtgActExecute, this)},
         },
         .inputs = {{Edit15, EntryVariant::Decimal}},
         .refreshed = {Edit15, Edit16},
     };
 }
 
-void TrigonometryPage::SinCosTgCtgActExecute()
-{
-    const int chosen = RadioGroup1->itemIndex();
-    if (chosen >= 0 && chosen <= int(TrigFunction::Cotangent)) {
-        const auto function = TrigFunction(chosen);
-        const std::int32_t degrees = wholeNumberFrom(Edit15);
-        Edit16->setText(formatFixed4(TrigValue(function, degrees)));
-        showExactForm(Edit16, trigName(function, degrees), exact::TrigValue(function, degrees));
-    }
-    // Reached with an empty angle only when no function is chosen: with one,
-    // reading the angle has already failed.
-    if (Edit15->text().isEmpty())
-        Edit16->setText(QStringLiteral("Введите число в верхнее окно!"));
-}
+void TrigonometryPage::SinCosTgCtgActExecute() { run(kValue); }
 
 } // namespace numerilo

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "widgets/pagewiring.h"
-
-#include <QWidget>
+#include "widgets/page.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +12,7 @@ class RadioGroup;
 
 // Sine, cosine, tangent or cotangent of a whole number of degrees, shown with
 // four decimals after a full stop whatever the locale.
-class TrigonometryPage : public QWidget, public WiredPage
+class TrigonometryPage : public Page
 {
     Q_OBJECT
 public:

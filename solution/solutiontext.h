@@ -1,9 +1,8 @@
 #pragma once
 
-#include "widgets/solutionsteps.h"
+#include "widgets/calculation.h"
 
 #include <QList>
-#include <QMap>
 #include <QString>
 
 class QTextDocument;
@@ -11,13 +10,13 @@ class QWidget;
 
 namespace numerilo {
 
-// The worked solution of one page: its section title and the steps its runs
-// left, in the order of the calculations the page declares.
+// The worked solution of one page: its section title and the last run of
+// each calculation, in the order the page declares them.
 struct Solution
 {
     QString title; // "Планиметрия/Треугольник"
     const QWidget *page = nullptr;
-    QMap<int, SolutionStep> steps;
+    QList<RunRecord> steps;
 
     bool isEmpty() const { return steps.isEmpty(); }
 };
@@ -45,10 +44,5 @@ QString solutionLatex(const Solution &solution);
 // page's pictures below the title when `withPictures`.
 void fillDocument(QTextDocument *document, const Solution &solution, bool withPictures);
 
-// The school notation of a formula written in the LaTeX the pages declare:
-// \frac{a + b}{2} as (a + b)/2, \sqrt{D} as √D, \pi as π, ^2 as ², - as −.
-QString plainFromLatex(const QString &latex);
-// An exact form as the exact values write it ("(3 + √17)/4") in LaTeX.
-QString latexFromExactForm(const QString &form);
 
 } // namespace numerilo

@@ -5,10 +5,12 @@
 
 #include "core/calcerror.h"
 #include "core/extended.h"
+#include "exact/exact.h"
 #include "widgets/calculationrun.h"
 #include "widgets/entryfilter.h"
-#include "widgets/numberboxes.h"
+#include "widgets/page.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/shownresults.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -45,32 +48,87 @@ public:
     QStringList changes;
 };
 
-// A window of its own with two input boxes, a result label and a bar, whose
-// close waits for its runs the way the main window's does.
+double halfProduct(double a, double b) { return holdAsDouble((Extended(a) * b / 2).value()); }
+
+// The right-triangle area, declared the way the pages declare theirs.
+const Calculation kArea = {
+    .action = "area",
+    .category = "",
+    .button = "areaButton",
+    .name = "Площадь",
+    .inputs = {{"first", "a"}, {"second", "b"}},
+    .results = {{"result", "S", "Площадь", "S = (%1*%2)/2 = %r", decimalOn<halfProduct>,
+                 exactOn<exact::RightTriangleArea>}},
+    .formulas = {},
+};
+
+// A calculation whose steps each test sets itself.
+std::function<void(CalculationRun &)> otherSteps;
+const Calculation kOther = {
+    .action = "other",
+    .category = "",
+    .button = "otherButton",
+    .name = "Другое",
+    .inputs = {},
+    .results = {{"result", "S", "Площадь"}},
+    .formulas = {},
+    .steps = [](CalculationRun &run) { otherSteps(run); },
+};
+
+// A page with two input boxes, a result label and the buttons of its two
+// calculations.
+class RunPage : public Page
+{
+public:
+    explicit RunPage(QWidget *parent) : Page(parent)
+    {
+        first->setObjectName(QStringLiteral("first"));
+        second->setObjectName(QStringLiteral("second"));
+        result->setObjectName(QStringLiteral("result"));
+        areaButton->setObjectName(QStringLiteral("areaButton"));
+        otherButton->setObjectName(QStringLiteral("otherButton"));
+        first->move(0, 30);
+        second->move(0, 60);
+        result->move(0, 90);
+    }
+    PageWiring wiring() override
+    {
+        return {.actions = {{&kArea, [this] { run(kArea); }}, {&kOther, [this] { run(kOther); }}},
+                .inputs = {},
+                .refreshed = {}};
+    }
+
+    QLineEdit *first = new QLineEdit(this);
+    QLineEdit *second = new QLineEdit(this);
+    QLabel *result = addResultLabel(this, "result", {0, 90});
+    QPushButton *areaButton = new QPushButton(this);
+    QPushButton *otherButton = new QPushButton(this);
+};
+
+// A window of its own holding the page and a bar, whose close waits for its
+// runs the way the main window's does, with an action for each calculation.
 class RunWindow : public QWidget
 {
 public:
     RunWindow() : bar(new QProgressBar(this)), runner(this, bar)
     {
         bar->setRange(0, 1000);
-        first->move(0, 30);
-        second->move(0, 60);
-        result->move(0, 90);
+        page->resize(300, 200);
+        page->move(0, 20);
+        runner.addListener(showResults);
+        page->bind(&runner);
         area->setObjectName(QStringLiteral("area"));
         other->setObjectName(QStringLiteral("other"));
-        // The right-triangle area, written the way the pages write theirs.
-        runner.bind(area, [this] {
-            const double a = numberFrom(first);
-            const double b = numberFrom(second);
-            const double s = holdAsDouble((Extended(a) * b / 2).value());
-            result->setText(expressionText({"S = (", first, "*", second, ")/2 = ", formatted(s)}));
-        });
+        const PageWiring wiring = page->wiring();
+        connect(area, &QAction::triggered, page, wiring.actions[0].handler);
+        connect(other, &QAction::triggered, page, wiring.actions[1].handler);
     }
 
     QProgressBar *bar;
-    QLineEdit *first = new QLineEdit(this);
-    QLineEdit *second = new QLineEdit(this);
-    QLabel *result = new QLabel(this);
+    RunPage *page = new RunPage(this);
+    QLineEdit *first = page->first;
+    QLineEdit *second = page->second;
+    QLabel *result = page->result;
     QAction *area = new QAction(this);
     QAction *other = new QAction(this);
     CalculationRunner runner;
@@ -105,7 +163,7 @@ private slots:
     void textTypedDuringTheIndicatorIsRead();
     void closeDuringARunTakesEffectAfterItOnce();
     void anyExceptionIsReportedAndTheWindowStillCloses();
-    void anActionIsBoundOnce();
+    void aCalculationNamingAMissingControlIsRefusedAtBinding();
     void armingEnablesAndColoursInOrder();
     void buttonsRunTheirActions();
     void errorBoxIsTitledAndHasOneButton();
@@ -130,6 +188,7 @@ void CalculationRunTest::cleanup()
 {
     const bool noBoxShown = m_recorder->unexpectedBoxes.isEmpty();
     m_window.reset();
+    otherSteps = {};
     m_recorder.reset();
     m_pauses.reset();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -251,10 +310,10 @@ void CalculationRunTest::secondRunDuringTheIndicatorRunsInsideTheFirst()
     QStringList events;
     m_window->first->setText(QStringLiteral("3"));
     m_window->second->setText(QStringLiteral("4"));
-    m_window->runner.bind(m_window->other, [this, &events] {
+    otherSteps = [&events](CalculationRun &run) {
         events << QStringLiteral("outer computes");
-        m_window->result->setText(QStringLiteral("outer"));
-    });
+        run.show(0, {.value = QStringLiteral("outer"), .text = QStringLiteral("outer")});
+    };
     m_pauses->during(10, [this, &events] {
         m_window->area->trigger();
         events << QStringLiteral("inner done: ") + m_window->result->text();
@@ -278,10 +337,10 @@ void CalculationRunTest::textTypedDuringTheIndicatorIsRead()
 void CalculationRunTest::closeDuringARunTakesEffectAfterItOnce()
 {
     bool stillOpenWhenComputing = false;
-    m_window->runner.bind(m_window->other, [this, &stillOpenWhenComputing] {
+    otherSteps = [this, &stillOpenWhenComputing](CalculationRun &run) {
         stillOpenWhenComputing = m_window->isVisible();
-        m_window->result->setText(QStringLiteral("written"));
-    });
+        run.show(0, {.value = QStringLiteral("written"), .text = QStringLiteral("written")});
+    };
     m_pauses->during(10, [this] { m_window->close(); });
     m_window->other->trigger();
     QVERIFY(stillOpenWhenComputing);
@@ -296,16 +355,18 @@ void CalculationRunTest::closeDuringARunTakesEffectAfterItOnce()
 
 void CalculationRunTest::anyExceptionIsReportedAndTheWindowStillCloses()
 {
-    m_window->runner.bind(m_window->other, [] { throw std::bad_alloc(); });
+    otherSteps = [](CalculationRun &) { throw std::bad_alloc(); };
     m_window->other->trigger();
     QCOMPARE(m_recorder->texts(MessageKind::Error), QStringList{"Out of memory."});
     QVERIFY(m_window->close());
     QVERIFY(!m_window->isVisible());
 }
 
-void CalculationRunTest::anActionIsBoundOnce()
+void CalculationRunTest::aCalculationNamingAMissingControlIsRefusedAtBinding()
 {
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, m_window->runner.bind(m_window->area, [] { }));
+    Calculation misnamed = kArea;
+    misnamed.inputs = {{"first", "a"}, {"third", "b"}};
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, bindCalculation(m_window->page, misnamed));
     m_window->first->setText(QStringLiteral("3"));
     m_window->second->setText(QStringLiteral("4"));
     m_window->area->trigger();

@@ -56,7 +56,7 @@ void CircleAndRingPageTest::init()
 {
     m_window.open();
     m_window.showPage(QStringLiteral("TabSheet9"));
-    m_page = m_window.form->circleAndRingPage;
+    m_page = m_window.control<CircleAndRingPage>(QStringLiteral("TabSheet9"));
 }
 
 void CircleAndRingPageTest::cleanup() { m_window.close(); }

@@ -61,7 +61,7 @@ void ConePageTest::init()
 {
     m_window.open();
     m_window.showPage(QStringLiteral("TabSheet10"));
-    m_page = m_window.form->conePage;
+    m_page = m_window.control<ConePage>(QStringLiteral("TabSheet10"));
 }
 
 void ConePageTest::cleanup() { m_window.close(); }

@@ -119,7 +119,7 @@ void DesktopCitizenTest::picturesFollowTheScreenOfTheirWindow()
         QSKIP("needs a second screen of another pixel ratio");
     m_window.showPage(QStringLiteral("TabSheet1"));
     numerilo::TForm1 second;
-    second.PageControl1->setCurrentWidget(second.TabSheet1);
+    second.PageControl1->setCurrentWidget(second.findChild<QWidget *>(QStringLiteral("TabSheet1")));
     second.move(screens.last()->geometry().topLeft());
     second.show();
     QVERIFY(QTest::qWaitForWindowExposed(&second));

@@ -338,7 +338,7 @@ void ExactValuesTest::eachPageShowsItsOwnLastLine()
     };
     for (const auto &[page, line] : visits) {
         if (QString::fromLatin1(page) == QLatin1String("TabSheet3"))
-            m_window.form->PageControl1->setCurrentWidget(m_window.form->TabSheet3);
+            m_window.form->PageControl1->setCurrentWidget(m_window.control(QStringLiteral("TabSheet3")));
         else
             m_window.showPage(page);
         QVERIFY2(exactLabel()->text() == line, page);

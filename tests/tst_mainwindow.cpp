@@ -2,7 +2,7 @@
 
 #include "about/aboutunit.h"
 #include "widgets/entryfilter.h"
-#include "widgets/pagewiring.h"
+#include "pages/registry.h"
 
 #include <QAction>
 #include <QLabel>
@@ -104,9 +104,9 @@ void MainWindowTest::laysOutTheFrame()
     REQUIRE_CHILD(planePages, QTabWidget, m_window.form, "PageControl2");
     QCOMPARE(planePages->geometry(), QRect(0, 0, 680, 355));
     // Pages sit 4 pixels in from the sides and bottom, under a 24-pixel tab row.
-    QCOMPARE(QRect(m_window.form->TabSheet3->mapTo(pages, QPoint()), m_window.form->TabSheet3->size()),
+    QCOMPARE(QRect(m_window.control(QStringLiteral("TabSheet3"))->mapTo(pages, QPoint()), m_window.control(QStringLiteral("TabSheet3"))->size()),
              QRect(4, 24, 680, 355));
-    QCOMPARE(QRect(m_window.form->TabSheet6->mapTo(planePages, QPoint()), m_window.form->TabSheet6->size()),
+    QCOMPARE(QRect(m_window.control(QStringLiteral("TabSheet6"))->mapTo(planePages, QPoint()), m_window.control(QStringLiteral("TabSheet6"))->size()),
              QRect(4, 24, 672, 327));
     REQUIRE_CHILD(statusBar, QStatusBar, m_window.form, "StatusBar1");
     QCOMPARE(statusBar->geometry(), QRect(0, 416, 688, 18));
@@ -288,7 +288,7 @@ void MainWindowTest::refreshEmptiesEveryEditBoxAndNothingElse()
     }
     for (QLineEdit *box : boxes)
         box->setText(QStringLiteral("3,5"));
-    auto *stray = new QLineEdit(QStringLiteral("kept"), m_window.form->TabSheet10);
+    auto *stray = new QLineEdit(QStringLiteral("kept"), m_window.control(QStringLiteral("TabSheet10")));
     stray->setObjectName(QStringLiteral("Edit35"));
     REQUIRE_CHILD(label, QLabel, m_window.form, "Label5");
     label->setText(QStringLiteral("D=1"));
@@ -314,20 +314,16 @@ void MainWindowTest::refreshEmptiesEveryEditBoxAndNothingElse()
     QCOMPARE(label->text(), QStringLiteral("D=1"));
     QCOMPARE(m_window.form->ProgressBar1->value(), 300);
     QCOMPARE(m_window.form->Panel1->text(), title);
-    QCOMPARE(m_window.form->PageControl1->currentWidget(), m_window.form->TabSheet3);
+    QCOMPARE(m_window.form->PageControl1->currentWidget(), m_window.control(QStringLiteral("TabSheet3")));
 }
 
 void MainWindowTest::pagesDeclarationsDriveTheWindow_data()
 {
     QTest::addColumn<QString>("page");
-    // Every page of the window that declares its wiring.
-    const numerilo::TForm1 form;
-    for (const QTabWidget *control : form.findChildren<QTabWidget *>()) {
-        for (int i = 0; i < control->count(); ++i) {
-            if (dynamic_cast<numerilo::WiredPage *>(control->widget(i)))
-                QTest::newRow(qPrintable(control->widget(i)->objectName()))
-                    << control->widget(i)->objectName();
-        }
+    // Every page of the registry.
+    for (const numerilo::PageRow &row : numerilo::pageRegistry()) {
+        if (row.make)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name);
     }
 }
 
@@ -335,28 +331,31 @@ void MainWindowTest::pagesDeclarationsDriveTheWindow()
 {
     QFETCH(QString, page);
     QWidget *sheet = m_window.showPage(page);
-    const numerilo::PageWiring wiring = dynamic_cast<numerilo::WiredPage &>(*sheet).wiring();
+    const numerilo::PageWiring wiring = qobject_cast<numerilo::Page *>(sheet)->wiring();
     REQUIRE_CHILD(list, QObject, m_window.form, "ActionList1");
 
     // Each action is in the list as declared, and a click on its button runs
     // it once: its handler, finding the boxes empty, reports that or writes so.
     QVERIFY(!wiring.actions.isEmpty());
     for (const numerilo::PageAction &declared : wiring.actions) {
-        const QString name = QString::fromLatin1(declared.name);
+        const numerilo::Calculation &calculation = *declared.calculation;
+        const QString name = QString::fromLatin1(calculation.action);
         auto *action = list->findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
-        QVERIFY2(action, declared.name);
-        QCOMPARE(action->text(),
-                 QString::fromLatin1(declared.caption ? declared.caption : declared.name));
-        QCOMPARE(action->property("category").toString(), QString::fromLatin1(declared.category));
-        QCOMPARE(declared.button->window(), m_window.form.get());
+        QVERIFY2(action, calculation.action);
+        QCOMPARE(action->text(), QString::fromLatin1(calculation.caption ? calculation.caption
+                                                                         : calculation.action));
+        QCOMPARE(action->property("category").toString(),
+                 QString::fromLatin1(calculation.category));
+        auto *button = sheet->findChild<QAbstractButton *>(QString::fromLatin1(calculation.button));
+        QVERIFY2(button, calculation.button);
         QSignalSpy triggered(action, &QAction::triggered);
         const qsizetype reports = m_window.recorder->messages.size();
         const QStringList texts = textsOn(sheet);
-        declared.button->setEnabled(true); // armed or not
-        QTest::mouseClick(declared.button, Qt::LeftButton);
+        button->setEnabled(true); // armed or not
+        QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(triggered.size(), 1);
         QVERIFY2(m_window.recorder->messages.size() == reports + 1 || textsOn(sheet) != texts,
-                 declared.name);
+                 calculation.action);
     }
 
     // Each input box has one filter of its declared variant; no other box has one.

@@ -50,8 +50,8 @@ private:
 void PowerPageTest::init()
 {
     m_window.open();
-    m_window.form->PageControl1->setCurrentWidget(m_window.form->TabSheet2);
-    m_page = m_window.form->powerPage;
+    m_window.form->PageControl1->setCurrentWidget(m_window.control(QStringLiteral("TabSheet2")));
+    m_page = m_window.control<PowerPage>(QStringLiteral("TabSheet2"));
 }
 
 void PowerPageTest::cleanup()
@@ -105,13 +105,13 @@ void PowerPageTest::laysOutTheControls_data()
 void PowerPageTest::laysOutTheControls()
 {
     QFETCH(bool, visible);
-    verifyPlacement(m_window.form->TabSheet2, visible);
+    verifyPlacement(m_window.control(QStringLiteral("TabSheet2")), visible);
 }
 
 void PowerPageTest::raisesTheExponentLettersOverTheBase()
 {
     // Each raised n is drawn whole, above the label it overlaps.
-    const QObjectList stacking = m_window.form->TabSheet2->children();
+    const QObjectList stacking = m_window.control(QStringLiteral("TabSheet2"))->children();
     QVERIFY(stacking.indexOf(m_page->Label32) > stacking.indexOf(m_page->Label31));
     QVERIFY(stacking.indexOf(m_page->Label122) > stacking.indexOf(m_page->Label33));
     QVERIFY(m_page->Label32->geometry().intersects(m_page->Label31->geometry()));

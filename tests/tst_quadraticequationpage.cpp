@@ -55,8 +55,8 @@ private:
 void QuadraticPageTest::init()
 {
     m_window.open();
-    m_window.form->PageControl1->setCurrentWidget(m_window.form->TabSheet1);
-    m_page = m_window.form->quadraticEquationPage;
+    m_window.form->PageControl1->setCurrentWidget(m_window.control(QStringLiteral("TabSheet1")));
+    m_page = m_window.control<QuadraticEquationPage>(QStringLiteral("TabSheet1"));
 }
 
 void QuadraticPageTest::cleanup()
@@ -111,7 +111,7 @@ void QuadraticPageTest::laysOutTheControls_data()
 
 void QuadraticPageTest::laysOutTheControls()
 {
-    verifyPlacement(m_window.form->TabSheet1);
+    verifyPlacement(m_window.control(QStringLiteral("TabSheet1")));
 }
 
 void QuadraticPageTest::showsTheFormulasOnThePageColour_data()
@@ -129,7 +129,7 @@ void QuadraticPageTest::showsTheFormulasOnThePageColour()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    auto *picture = m_window.form->TabSheet1->findChild<QLabel *>(name);
+    auto *picture = m_window.control(QStringLiteral("TabSheet1"))->findChild<QLabel *>(name);
     QVERIFY(picture);
     QCOMPARE(picture->geometry(), geometry);
     const QImage image = picture->pixmap().toImage();

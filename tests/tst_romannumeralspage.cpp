@@ -44,8 +44,8 @@ private:
 void RomanPageTest::init()
 {
     m_window.open();
-    m_window.form->PageControl1->setCurrentWidget(m_window.form->TabSheet8);
-    QWidget *page = m_window.form->TabSheet8;
+    m_window.form->PageControl1->setCurrentWidget(m_window.control(QStringLiteral("TabSheet8")));
+    QWidget *page = m_window.control(QStringLiteral("TabSheet8"));
     REQUIRE_CHILD(number, QLineEdit, page, "Edit17");
     REQUIRE_CHILD(numeral, QLineEdit, page, "Edit18");
     REQUIRE_CHILD(button, QPushButton, page, "SpeedButton14");
@@ -77,16 +77,16 @@ void RomanPageTest::laysOutTheControls_data()
     QTest::newRow("SpeedButton14") << "SpeedButton14" << QRect(240, 192, 161, 25) << "Вычислить";
 }
 
-void RomanPageTest::laysOutTheControls() { verifyPlacementEnabled(m_window.form->TabSheet8); }
+void RomanPageTest::laysOutTheControls() { verifyPlacementEnabled(m_window.control(QStringLiteral("TabSheet8"))); }
 
 void RomanPageTest::colourAndTabOrder()
 {
-    verifyHeadingsAndBevels(m_window, m_window.form->TabSheet8, {"Label119"}, {});
+    verifyHeadingsAndBevels(m_window, m_window.control(QStringLiteral("TabSheet8")), {"Label119"}, {});
     const QColor numeralGround = m_numeral->palette().color(QPalette::Base);
     QCOMPARE(numeralGround, m_numeral->palette().color(QPalette::Midlight));
     QVERIFY(numeralGround != m_number->palette().color(QPalette::Base));
 
-    verifyTabOrder(m_window.form->TabSheet8, {"Edit17", "Edit18"});
+    verifyTabOrder(m_window.control(QStringLiteral("TabSheet8")), {"Edit17", "Edit18"});
 }
 
 void RomanPageTest::entryTakesDigitsOnly()

@@ -57,7 +57,7 @@ void TrapezoidPageTest::init()
 {
     m_window.open();
     m_window.showPage(QStringLiteral("TabSheet5"));
-    m_page = m_window.form->trapezoidPage;
+    m_page = m_window.control<TrapezoidPage>(QStringLiteral("TabSheet5"));
 }
 
 void TrapezoidPageTest::cleanup() { m_window.close(); }

@@ -73,7 +73,7 @@ private:
 void TriangleAndCirclePageTest::init()
 {
     m_window.open();
-    m_page = m_window.form->triangleAndCirclePage;
+    m_page = m_window.control<TriangleAndCirclePage>(QStringLiteral("TabSheet6"));
 }
 
 void TriangleAndCirclePageTest::cleanup() { m_window.close(); }
@@ -101,9 +101,9 @@ QStringList TriangleAndCirclePageTest::results() const
 
 void TriangleAndCirclePageTest::theWindowOpensOnThisPage()
 {
-    QCOMPARE(m_window.form->PageControl1->currentWidget(), m_window.form->TabSheet3);
-    QCOMPARE(m_window.form->PageControl2->currentWidget(), m_window.form->TabSheet6);
-    QCOMPARE(m_window.form->TabSheet6, static_cast<QWidget *>(m_page));
+    QCOMPARE(m_window.form->PageControl1->currentWidget(), m_window.control(QStringLiteral("TabSheet3")));
+    QCOMPARE(m_window.form->PageControl2->currentWidget(), m_window.control(QStringLiteral("TabSheet6")));
+    QCOMPARE(m_window.control(QStringLiteral("TabSheet6")), static_cast<QWidget *>(m_page));
     QVERIFY(m_page->isVisible());
     QCOMPARE(m_window.form->Panel1->text(), QStringLiteral("Планиметрия/Треугольник и круг"));
     m_window.showPage(QStringLiteral("TabSheet9"));

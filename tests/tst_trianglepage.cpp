@@ -60,7 +60,7 @@ void TrianglePageTest::init()
 {
     m_window.open();
     m_window.showPage(QStringLiteral("TabSheet4"));
-    m_page = m_window.form->trianglePage;
+    m_page = m_window.control<TrianglePage>(QStringLiteral("TabSheet4"));
 }
 
 void TrianglePageTest::cleanup() { m_window.close(); }

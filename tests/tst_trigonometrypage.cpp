@@ -58,9 +58,9 @@ private:
 void TrigPageTest::init()
 {
     m_window.open();
-    m_window.form->PageControl1->setCurrentWidget(m_window.form->TabSheet3);
-    m_window.form->PageControl2->setCurrentWidget(m_window.form->TabSheet7);
-    QWidget *page = m_window.form->TabSheet7;
+    m_window.form->PageControl1->setCurrentWidget(m_window.control(QStringLiteral("TabSheet3")));
+    m_window.form->PageControl2->setCurrentWidget(m_window.control(QStringLiteral("TabSheet7")));
+    QWidget *page = m_window.control(QStringLiteral("TabSheet7"));
     REQUIRE_CHILD(angle, QLineEdit, page, "Edit15");
     REQUIRE_CHILD(result, QLineEdit, page, "Edit16");
     REQUIRE_CHILD(functions, RadioGroup, page, "RadioGroup1");
@@ -114,7 +114,7 @@ void TrigPageTest::laysOutTheControls_data()
     QTest::newRow("SpeedButton13") << "SpeedButton13" << QRect(264, 216, 129, 33) << "Вычислить";
 }
 
-void TrigPageTest::laysOutTheControls() { verifyPlacementEnabled(m_window.form->TabSheet7); }
+void TrigPageTest::laysOutTheControls() { verifyPlacementEnabled(m_window.control(QStringLiteral("TabSheet7"))); }
 
 void TrigPageTest::startsWithNoFunctionInTwoColumns()
 {

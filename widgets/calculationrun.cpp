@@ -1,8 +1,8 @@
 #include "widgets/calculationrun.h"
 
 #include "core/calcerror.h"
-#include "widgets/exactform.h"
 #include "widgets/messages.h"
+#include "widgets/numberboxes.h"
 #include "widgets/pause.h"
 
 #include <QAbstractButton>
@@ -11,7 +11,6 @@
 #include <QProgressBar>
 
 #include <new>
-#include <stdexcept>
 
 namespace numerilo {
 
@@ -19,7 +18,7 @@ CalculationRunner::CalculationRunner(QWidget *window, QProgressBar *bar)
     : m_window(window), m_bar(bar)
 { }
 
-void CalculationRunner::run(const std::function<void()> &handler, QAction *action)
+RunRecord CalculationRunner::run(const BoundCalculation &bound)
 {
     // The depth is restored however the run ends, or the window would refuse
     // to close for good; and no exception may unwind through Qt's event loop.
@@ -29,50 +28,46 @@ void CalculationRunner::run(const std::function<void()> &handler, QAction *actio
         explicit DepthGuard(int &d) : depth(d) { ++depth; }
         ~DepthGuard() { --depth; }
     };
+    RunRecord record;
     {
         const DepthGuard guard(m_depth);
-        ExactLine exactLine; // collects what the handler gives
-        RunEnd end;
-        // A page may refuse its input with a plain message instead of an error.
-        const int messagesBefore = shownMessageCount();
+        record.bound = &bound;
+        const auto fail = [&record](const QString &message) {
+            record.end = RunRecord::End::Failed;
+            record.message = withFullStop(message);
+        };
         try {
             runBusyIndicator(m_bar);
-            handler();
-            end.exactLine = exactLine.text();
-            end.results = exactLine.results();
+            for (QWidget *control : bound.revealed)
+                control->show();
+            CalculationRun run(record, localeDecimalSeparator());
+            const Calculation &calculation = *bound.calculation;
+            if (calculation.steps)
+                calculation.steps(run);
+            else
+                computeByRoutines(run);
         } catch (const CalcError &error) {
-            reportError(error.message());
+            fail(error.message());
         } catch (const std::bad_alloc &) {
-            reportError(QStringLiteral("Out of memory"));
+            fail(QStringLiteral("Out of memory"));
         } catch (const std::exception &error) {
-            reportError(QString::fromLocal8Bit(error.what()));
+            fail(QString::fromLocal8Bit(error.what()));
         }
-        if (shownMessageCount() != messagesBefore)
-            end.error = lastShownMessage();
-        if (action && m_runEndListener)
-            m_runEndListener(action, end);
+        for (const Listener &listener : std::as_const(m_listeners))
+            listener(record);
+        if (record.end == RunRecord::End::Failed)
+            showMessage(MessageKind::Error, record.message);
+        else if (record.end == RunRecord::End::Refused)
+            showMessage(MessageKind::Plain, record.message);
     }
     if (m_depth == 0 && m_closeRequested) {
         m_closeRequested = false;
         m_window->close();
     }
+    return record;
 }
 
-void CalculationRunner::bind(QAction *action, std::function<void()> handler)
-{
-    static const char kBound[] = "numerilo_bound";
-    if (action->property(kBound).toBool())
-        throw std::logic_error("action " + action->objectName().toStdString()
-                               + " is bound to a handler already");
-    action->setProperty(kBound, true);
-    QObject::connect(action, &QAction::triggered, m_window,
-                     [this, action, handler = std::move(handler)] { run(handler, action); });
-}
-
-void CalculationRunner::setRunEndListener(RunEndListener listener)
-{
-    m_runEndListener = std::move(listener);
-}
+void CalculationRunner::addListener(Listener listener) { m_listeners << std::move(listener); }
 
 bool CalculationRunner::mayClose()
 {

@@ -1,7 +1,5 @@
 #include "widgets/messages.h"
 
-#include "core/calcerror.h"
-
 #include <QApplication>
 #include <QMessageBox>
 
@@ -29,36 +27,13 @@ QMessageBox *buildMessageBox(MessageKind kind, const QString &text, QWidget *par
     return box;
 }
 
-namespace {
-int messagesShown = 0;
-QString lastMessage;
-} // namespace
-
 void showMessage(MessageKind kind, const QString &text)
 {
-    ++messagesShown;
-    lastMessage = text;
     if (interceptor()) {
         interceptor()(kind, text);
         return;
     }
     buildMessageBox(kind, text, QApplication::activeWindow())->exec();
 }
-
-namespace {
-int errorReports = 0;
-} // namespace
-
-void reportError(const QString &message)
-{
-    ++errorReports;
-    showMessage(MessageKind::Error, withFullStop(message));
-}
-
-int reportedErrorCount() { return errorReports; }
-
-int shownMessageCount() { return messagesShown; }
-
-QString lastShownMessage() { return lastMessage; }
 
 } // namespace numerilo

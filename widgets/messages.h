@@ -23,15 +23,5 @@ void setMessageInterceptor(MessageInterceptor interceptor);
 QMessageBox *buildMessageBox(MessageKind kind, const QString &text, QWidget *parent);
 
 void showMessage(MessageKind kind, const QString &text);
-// How many messages have been shown, and the text of the last one, so that a
-// caller can tell what the work it started reported.
-int shownMessageCount();
-QString lastShownMessage();
-
-// The error report: the message with its full stop, in an error box.
-void reportError(const QString &message);
-// How many error reports have been made, so that a caller can tell whether
-// the calculations it started failed.
-int reportedErrorCount();
 
 } // namespace numerilo

@@ -1,29 +1,16 @@
 #pragma once
 
 #include <QChar>
-#include <QList>
 #include <QString>
-
-#include <cstdint>
-#include <variant>
-
-class QLineEdit;
 
 namespace numerilo {
 
-// Numbers read from the input boxes and written for the result controls, in
-// the user's decimal separator.
+// Numbers as the user's locale writes them.
 
 // The user's decimal separator; the full stop when the locale gives none.
 QChar localeDecimalSeparator();
 
-double numberFrom(const QLineEdit *box);
-std::int32_t wholeNumberFrom(const QLineEdit *box);
+// A result in the general result form, with the user's separator.
 QString formatted(long double value);
-
-// One piece of an expression text: fixed text, or an input box whose text is
-// read when the line is put together, exactly as it stands.
-using ExpressionPiece = std::variant<QString, const QLineEdit *>;
-QString expressionText(const QList<ExpressionPiece> &pieces);
 
 } // namespace numerilo

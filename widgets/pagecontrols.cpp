@@ -1,7 +1,5 @@
 #include "widgets/pagecontrols.h"
 
-#include "widgets/exactform.h"
-#include "widgets/messages.h"
 #include "widgets/palettecolours.h"
 #include "widgets/spokenresult.h"
 
@@ -89,27 +87,28 @@ QLabel *addLabel(QWidget *page, const char *name, const QString &caption, QPoint
     return label;
 }
 
-QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString &role,
-                       const QString &caption)
+QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString &caption)
 {
-    QLabel *label = addLabel(page, name, caption, at);
+    auto *label = new ResultLabel(page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(at);
+    setCaption(label, caption);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Reached by a click, not by Tab, so the pages' tab order stays as it is.
     label->setFocusPolicy(Qt::ClickFocus);
-    speakAsResult(label, role);
     return label;
 }
 
 void setCaption(QLabel *label, const QString &caption)
 {
-    dropExactForm(label); // it belonged to the caption replaced
     const QString before = label->text();
     label->setText(caption);
     if (QWidget *page = pageOutOfView(label))
         FitWhenShown::defer(label, page);
     else
         label->adjustSize();
-    announceCaption(label, before);
+    if (auto *result = qobject_cast<ResultLabel *>(label))
+        result->announceCaption(before);
 }
 
 QLineEdit *addEditBox(QWidget *page, const char *name, const QRect &geometry,
@@ -122,11 +121,9 @@ QLineEdit *addEditBox(QWidget *page, const char *name, const QRect &geometry,
     return box;
 }
 
-QLineEdit *addResultBox(QWidget *page, const char *name, const QRect &geometry, const QString &role)
+QLineEdit *addResultBox(QWidget *page, const char *name, const QRect &geometry)
 {
-    QLineEdit *box = addEditBox(page, name, geometry, role);
-    speakAsResult(box, role);
-    return box;
+    return addEditBox(page, name, geometry, QString());
 }
 
 void setBoxColour(QLineEdit *box, QPalette::ColorRole role)
@@ -175,22 +172,6 @@ void setTabOrderChain(const QList<QWidget *> &widgets)
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
-    }
-}
-
-void computeOnEnter(const QList<QLineEdit *> &boxes, const QList<QAbstractButton *> &buttons)
-{
-    for (QLineEdit *box : boxes) {
-        QObject::connect(box, &QLineEdit::returnPressed, box, [buttons] {
-            for (QAbstractButton *button : buttons) {
-                if (!button->isEnabled())
-                    continue;
-                const int errorsBefore = reportedErrorCount();
-                button->click();
-                if (reportedErrorCount() != errorsBefore)
-                    break;
-            }
-        });
     }
 }
 

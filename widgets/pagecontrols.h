@@ -31,8 +31,9 @@ QFont windowFont(int pixelSize = 11);
 QLabel *addLabel(QWidget *page, const char *name, const QString &caption, QPoint at,
                  LabelColour colour = LabelColour::WindowText);
 // A label a result is written into: selectable by mouse and keyboard, so its
-// text can be copied. A screen reader speaks it as "<role>: <result>".
-QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString &role,
+// text can be copied. A screen reader speaks it as "<role>: <result>" once
+// its calculation gives it its role.
+QLabel *addResultLabel(QWidget *page, const char *name, QPoint at,
                        const QString &caption = QString());
 // Sets a label's caption and fits the label to it, on a page out of view when
 // the page comes into view; a result label announces its new text to a
@@ -41,9 +42,9 @@ void setCaption(QLabel *label, const QString &caption);
 
 QLineEdit *addEditBox(QWidget *page, const char *name, const QRect &geometry,
                       const QString &accessibleName);
-// A box a result is written into, spoken as "<role>: <result>".
-QLineEdit *addResultBox(QWidget *page, const char *name, const QRect &geometry,
-                        const QString &role);
+// A box a result is written into, spoken as "<role>: <result>" once its
+// calculation gives it its role.
+QLineEdit *addResultBox(QWidget *page, const char *name, const QRect &geometry);
 // A result box painted in one of the system's colours instead of the window
 // colour of an input box.
 void setBoxColour(QLineEdit *box, QPalette::ColorRole role);
@@ -65,11 +66,6 @@ QFrame *addBevelLine(QWidget *page, const char *name, int x);
 
 // Keyboard focus moves through `widgets` in the order given.
 void setTabOrderChain(const QList<QWidget *> &widgets);
-
-// Enter (or Return) in any of `boxes` clicks `buttons` in their order, each
-// one that is enabled, and stops at the first calculation that reports an
-// error.
-void computeOnEnter(const QList<QLineEdit *> &boxes, const QList<QAbstractButton *> &buttons);
 
 // The arming convention: the page's buttons enabled, its labels red, its boxes
 // enabled when armed; disabled, black, disabled when not. In that order.

@@ -1,5 +1,6 @@
 #include "widgets/pagepictures.h"
 
+#include "widgets/calculation.h"
 #include "widgets/palettecolours.h"
 
 #include <QApplication>
@@ -142,6 +143,13 @@ QLabel *addPicture(QWidget *page, const char *name, const QString &picture, cons
     label->setScaledContents(fit == PictureFit::Stretched);
     label->setAccessibleName(accessibleName);
     return label;
+}
+
+QLabel *addPicture(QWidget *page, const char *name, const FormulaPicture &picture,
+                   const QRect &geometry)
+{
+    return addPicture(page, name, QStringLiteral(":/formulas/") + QString::fromLatin1(picture.name),
+                      geometry, QString::fromUtf8(picture.spoken));
 }
 
 QList<QImage> picturesForPrint(const QWidget *page)

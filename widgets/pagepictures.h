@@ -10,6 +10,8 @@ class QWidget;
 
 namespace numerilo {
 
+struct FormulaPicture;
+
 // How a picture fills its control: at its own size from the top left (the
 // control cuts off what lies beyond it), or stretched to the control's size.
 enum class PictureFit { Natural, Stretched };
@@ -21,6 +23,9 @@ enum class PictureFit { Natural, Stretched };
 // screens of a device pixel ratio above 1.
 QLabel *addPicture(QWidget *page, const char *name, const QString &picture, const QRect &geometry,
                    const QString &accessibleName, PictureFit fit = PictureFit::Natural);
+// A formula's picture, named as it declares.
+QLabel *addPicture(QWidget *page, const char *name, const FormulaPicture &picture,
+                   const QRect &geometry);
 
 // A page's pictures as a printed page shows them: black ink over their fixed
 // colours on white, drawn at twice their size on screen (device pixel ratio 2).

@@ -2,28 +2,20 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace numerilo {
 
 namespace {
 
-const char kRoleProperty[] = "numerilo_resultrole";
-const char kStartCaptionProperty[] = "numerilo_startcaption";
-
-void rename(QWidget *control, const QString &text)
+QString spokenName(const QString &role, const QString &startCaption, const QString &text)
 {
-    const QString role = control->property(kRoleProperty).toString();
-    const bool showsResult
-        = !text.trimmed().isEmpty() && text != control->property(kStartCaptionProperty).toString();
-    // setAccessibleName() announces the change (QAccessible::NameChanged).
-    control->setAccessibleName(showsResult ? role + QStringLiteral(": ") + text : role);
+    const bool showsResult = !text.trimmed().isEmpty() && text != startCaption;
+    return showsResult ? role + QStringLiteral(": ") + text : role;
 }
 
 // A result label as the accessibility bus sees it: a label whose text can be
-// read through the text interface, so that a change of it is announced as a
-// text change (Qt's own label offers no text interface).
+// read through the text interface.
 class ResultLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -82,52 +74,54 @@ private:
 
 QAccessibleInterface *resultLabelFactory(const QString &className, QObject *object)
 {
-    auto *label = qobject_cast<QLabel *>(object);
-    if (className == QLatin1String("QLabel") && label && label->property(kRoleProperty).isValid())
-        return new ResultLabelAccessible(label);
+    if (className == QLatin1String(ResultLabel::staticMetaObject.className()))
+        return new ResultLabelAccessible(static_cast<ResultLabel *>(object));
     return nullptr;
-}
-
-void markAsResult(QWidget *control, const QString &role, const QString &startCaption)
-{
-    control->setProperty(kRoleProperty, role);
-    control->setProperty(kStartCaptionProperty, startCaption);
-    rename(control, startCaption);
 }
 
 } // namespace
 
-void speakAsResult(QLabel *label, const QString &role)
+void ResultLabel::speakAs(const QString &role)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(resultLabelFactory), true);
     Q_UNUSED(factoryInstalled);
-    markAsResult(label, role, label->text());
-    dropPremadeAccessibleInterface(label);
+    m_role = role;
+    m_startCaption = text();
+    rename();
+    dropPremadeAccessibleInterface(this);
+}
+
+void ResultLabel::announceCaption(const QString &before)
+{
+    if (m_role.isNull())
+        return;
+    rename();
+    if (text() != before) {
+        QAccessibleTextUpdateEvent event(this, 0, before, text());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ResultLabel::rename()
+{
+    // setAccessibleName() announces the change (QAccessible::NameChanged).
+    setAccessibleName(spokenName(m_role, m_startCaption, text()));
+}
+
+void speakAsResult(QLineEdit *box, const QString &role)
+{
+    const QString startCaption = box->text();
+    box->setAccessibleName(spokenName(role, startCaption, startCaption));
+    // The box announces its own text changes; its name follows them.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, role, startCaption](const QString &text) {
+        box->setAccessibleName(spokenName(role, startCaption, text));
+    });
 }
 
 void dropPremadeAccessibleInterface(QWidget *widget)
 {
     if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-}
-
-void speakAsResult(QLineEdit *box, const QString &role)
-{
-    markAsResult(box, role, box->text());
-    // The box announces its own text changes; its name follows them.
-    QObject::connect(box, &QLineEdit::textChanged, box,
-                     [box](const QString &text) { rename(box, text); });
-}
-
-void announceCaption(QLabel *label, const QString &before)
-{
-    if (!label->property(kRoleProperty).isValid())
-        return;
-    rename(label, label->text());
-    if (label->text() != before) {
-        QAccessibleTextUpdateEvent event(label, 0, before, label->text());
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 } // namespace numerilo

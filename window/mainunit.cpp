@@ -1,21 +1,13 @@
 #include "window/mainunit.h"
 
 #include "about/aboutunit.h"
-#include "pages/circleandringpage.h"
-#include "pages/conepage.h"
-#include "pages/powerpage.h"
-#include "pages/quadraticequationpage.h"
-#include "pages/romannumeralspage.h"
-#include "pages/trapezoidpage.h"
-#include "pages/triangleandcirclepage.h"
-#include "pages/trianglepage.h"
-#include "pages/trigonometrypage.h"
+#include "pages/registry.h"
 #include "solution/solutionform.h"
 #include "widgets/calculationrun.h"
 #include "widgets/entryfilter.h"
-#include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/palettecolours.h"
+#include "widgets/shownresults.h"
 #include "widgets/solutionsteps.h"
 
 #include <QAction>
@@ -34,7 +26,6 @@
 #include <QTabWidget>
 
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 namespace numerilo {
@@ -156,68 +147,50 @@ void TForm1::createFrame()
 
     m_runner = std::make_unique<CalculationRunner>(this, ProgressBar1);
     m_solutionSteps = std::make_unique<SolutionSteps>();
-    m_runner->setRunEndListener([this](QAction *action, const CalculationRunner::RunEnd &end) {
-        m_exactLines.insert(m_actionPages.value(action), end.exactLine);
-        showExactLine();
-        m_solutionSteps->record(m_actionButtons.value(action), end.results, end.error);
-        showSolution();
-    });
+    m_runner->addListener(showResults);
+    m_runner->addListener([this](const RunRecord &record) { runEnded(record); });
 }
 
 TForm1::~TForm1() = default;
 
-template<class Page>
-Page *TForm1::addPage(QTabWidget *control, const char *name, const char *caption, const char *title)
+void TForm1::addPage(const PageRow &row)
 {
+    QTabWidget *control = row.tabs == PageTabs::Top ? PageControl1 : PageControl2;
     // Made inside the window, so that its labels fit their captions in the
     // window's font.
-    auto *page = new Page(control);
-    page->setObjectName(QString::fromLatin1(name));
-    control->addTab(page, QString::fromUtf8(caption));
-    m_sectionTitles.insert(page, QString::fromUtf8(title));
-    if constexpr (std::is_base_of_v<WiredPage, Page>) {
-        PageWiring wiring = page->wiring();
-        for (PageAction &action : wiring.actions)
-            m_declaredActions.append({page, std::move(action)});
-        for (const InputBox &input : wiring.inputs)
-            installEntryFilter(input.box, input.variant);
-        m_refreshedBoxes += wiring.refreshed;
+    Page *page = row.make ? row.make(control) : nullptr;
+    QWidget *sheet = page ? page : new QWidget(control);
+    sheet->setObjectName(QString::fromLatin1(row.name));
+    control->addTab(sheet, QString::fromUtf8(row.caption));
+    m_sectionTitles.insert(sheet, QString::fromUtf8(row.title));
+    if (!page) {
+        PageControl2 = new QTabWidget(sheet);
+        PageControl2->setObjectName(QStringLiteral("PageControl2"));
+        PageControl2->setGeometry(kPageControl2Geometry);
+        return;
     }
-    return page;
+    page->bind(m_runner.get());
+    PageWiring wiring = page->wiring();
+    QList<const Calculation *> calculations;
+    for (qsizetype i = 0; i < wiring.actions.size(); ++i) {
+        calculations << wiring.actions[i].calculation;
+        m_declaredActions.append({row.actionPlaces.at(i), page, std::move(wiring.actions[i])});
+    }
+    m_solutionSteps->addPage(page, calculations);
+    for (const InputBox &input : wiring.inputs)
+        installEntryFilter(input.box, input.variant);
+    m_refreshedBoxes += wiring.refreshed;
 }
 
 void TForm1::createPages()
 {
-    // In the tab order of each page control.
-    TabSheet1 = quadraticEquationPage = addPage<QuadraticEquationPage>(
-        PageControl1, "TabSheet1", "Квадратное уравнение", "Квадратное уравнение");
-    TabSheet2 = powerPage = addPage<PowerPage>(PageControl1, "TabSheet2", "Возведение в степень",
-                                               "Возведение числа в степень");
-    TabSheet3
-        = addPage<QWidget>(PageControl1, "TabSheet3", "Планиметрия", "Планиметрия/Треугольник");
-    TabSheet8 = romanNumeralsPage = addPage<RomanNumeralsPage>(
-        PageControl1, "TabSheet8", "Преобразование", "Преобразование арабских цифр в римские");
-
-    PageControl2 = new QTabWidget(TabSheet3);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    PageControl2->setGeometry(kPageControl2Geometry);
-    TabSheet4 = trianglePage = addPage<TrianglePage>(PageControl2, "TabSheet4", "Треугольник",
-                                                     "Планиметрия/Треугольник");
-    TabSheet5 = trapezoidPage
-        = addPage<TrapezoidPage>(PageControl2, "TabSheet5", "Трапеция", "Планиметрия/Трапеция");
-    TabSheet6 = triangleAndCirclePage = addPage<TriangleAndCirclePage>(
-        PageControl2, "TabSheet6", "Треугольник и круг", "Планиметрия/Треугольник и круг");
-    TabSheet9 = circleAndRingPage = addPage<CircleAndRingPage>(
-        PageControl2, "TabSheet9", "Круг и кольцо", "Планиметрия/Круг и кольцо");
-    TabSheet10 = conePage
-        = addPage<ConePage>(PageControl2, "TabSheet10", "Конус", "Планиметрия/Конус");
-    TabSheet7 = trigonometryPage = addPage<TrigonometryPage>(
-        PageControl2, "TabSheet7", "Cos, Sin,...", "Планиметрия/Вычисление cos, sin, tg, ctg");
-
+    for (const PageRow &row : pageRegistry())
+        addPage(row);
     std::ranges::sort(m_refreshedBoxes, comesFirstByName);
 
-    PageControl1->setCurrentWidget(TabSheet3);
-    PageControl2->setCurrentWidget(TabSheet6);
+    // The pages in front at the start.
+    PageControl1->setCurrentWidget(PageControl1->findChild<QWidget *>(QStringLiteral("TabSheet3")));
+    PageControl2->setCurrentWidget(PageControl2->findChild<QWidget *>(QStringLiteral("TabSheet6")));
 
     auto *pageStyle = new PageControlStyle;
     pageStyle->setParent(this);
@@ -235,18 +208,18 @@ void TForm1::createActions()
 {
     // In the order the declarations give, whatever order the pages came in.
     std::ranges::stable_sort(m_declaredActions, {},
-                             [](const auto &declared) { return declared.second.order; });
+                             [](const auto &declared) { return std::get<int>(declared); });
     ActionList1 = new QObject(this);
     ActionList1->setObjectName(QStringLiteral("ActionList1"));
-    for (auto &[page, declared] : std::exchange(m_declaredActions, {})) {
-        const char *caption = declared.caption ? declared.caption : declared.name;
+    for (auto &[place, page, declared] : std::exchange(m_declaredActions, {})) {
+        const Calculation &calculation = *declared.calculation;
+        const char *caption = calculation.caption ? calculation.caption : calculation.action;
         auto *action = new QAction(QString::fromLatin1(caption), ActionList1);
-        action->setObjectName(QString::fromLatin1(declared.name));
-        action->setProperty("category", QString::fromLatin1(declared.category));
-        bindButton(declared.button, action);
-        m_actionPages.insert(action, page);
-        m_actionButtons.insert(action, declared.button);
-        m_runner->bind(action, std::move(declared.handler));
+        action->setObjectName(QString::fromLatin1(calculation.action));
+        action->setProperty("category", QString::fromLatin1(calculation.category));
+        bindButton(page->findChild<QAbstractButton *>(QString::fromLatin1(calculation.button)),
+                   action);
+        connect(action, &QAction::triggered, this, std::move(declared.handler));
     }
 }
 
@@ -278,6 +251,14 @@ QWidget *TForm1::pageInView() const
     while (auto *inner = page->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly))
         page = inner->currentWidget();
     return page;
+}
+
+void TForm1::runEnded(const RunRecord &record)
+{
+    m_exactLines.insert(record.bound->page, record.exactLine());
+    showExactLine();
+    m_solutionSteps->record(record);
+    showSolution();
 }
 
 void TForm1::showExactLine()

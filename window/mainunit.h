@@ -1,12 +1,12 @@
 #pragma once
 
-#include "widgets/pagewiring.h"
+#include "widgets/page.h"
 
 #include <QHash>
 #include <QMainWindow>
 
 #include <memory>
-#include <utility>
+#include <tuple>
 
 class QAbstractButton;
 class QAction;
@@ -21,27 +21,21 @@ class QTabWidget;
 namespace numerilo {
 
 class CalculationRunner;
-class CircleAndRingPage;
-class ConePage;
-class PowerPage;
 class SolutionForm;
 class SolutionSteps;
-class QuadraticEquationPage;
-class RomanNumeralsPage;
 class TAboutForm;
-class TrapezoidPage;
-class TriangleAndCirclePage;
-class TrianglePage;
-class TrigonometryPage;
+struct RunRecord;
 
 // The main window: a section title, two levels of tabbed pages, a status bar
-// holding the busy indicator's bar, the menu, and the actions that the pages'
-// compute buttons run. The pages are the tab sheets; each declares its
-// actions, input boxes and the boxes "Обновить" empties (PageWiring), and the
-// window builds them from that: an action, bound to its page's button and
-// handler, runs as a calculation
-// (CalculationRunner): busy indicator, then the handler (read, compute,
-// write); a CalcError from any step ends the run and goes to the error report.
+// holding the busy indicator's bar and the exact line, the menu, and the
+// actions that the pages' compute buttons run. The pages come from the page
+// registry; each holds its calculations and declares its actions, input
+// boxes and the boxes "Обновить" empties (PageWiring), and the window builds
+// them from that. A calculation flows:
+//   declaration (Calculation) -> run (CalculationRunner: busy indicator, the
+//   steps reading the boxes once and computing) -> record (RunRecord) ->
+//   listeners: the results shown and spoken, the status line's exact line,
+//   the worked solution; an error goes to the error report.
 // Controls carry their designer names as objectName.
 class TForm1 : public QMainWindow
 {
@@ -58,9 +52,7 @@ public:
 
     QLabel *Panel1;
     QTabWidget *PageControl1;
-    QTabWidget *PageControl2;
-    QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5;
-    QWidget *TabSheet6, *TabSheet7, *TabSheet8, *TabSheet9, *TabSheet10;
+    QTabWidget *PageControl2 = nullptr;
     QStatusBar *StatusBar1;
     QProgressBar *ProgressBar1;
     // Right of the bar: the exact forms of the last run of the page in view.
@@ -72,17 +64,6 @@ public:
 
     // Holds the pages' compute actions, named as they declare them.
     QObject *ActionList1;
-
-    // The pages that are tab sheets, with their controls and handlers.
-    QuadraticEquationPage *quadraticEquationPage;
-    PowerPage *powerPage;
-    TrigonometryPage *trigonometryPage;
-    RomanNumeralsPage *romanNumeralsPage;
-    TrianglePage *trianglePage;
-    TrapezoidPage *trapezoidPage;
-    TriangleAndCirclePage *triangleAndCirclePage;
-    CircleAndRingPage *circleAndRingPage;
-    ConePage *conePage;
 
     // Made hidden right after the main window; "О программе" shows it.
     TAboutForm *AboutForm;
@@ -99,28 +80,27 @@ private:
     void createPages();
     void createMenu();
     void createActions();
-    // Puts a page on `control` under its tab caption; it sets `title` into
-    // the section title as it comes into view. A page that declares its
-    // wiring gets its filters, its boxes emptied by "Обновить", and its
-    // actions once all pages are in.
-    template<class Page>
-    Page *addPage(QTabWidget *control, const char *name, const char *caption, const char *title);
+    // Puts the page of `row` on its tab control; it sets its title into the
+    // section title as it comes into view. It gets its filters, its boxes
+    // emptied by "Обновить", its calculations bound, and its actions once all
+    // pages are in.
+    void addPage(const PageRow &row);
     void setSectionTitle(const QString &title);
     // Sets the title of a page that came into view, then that of the selected
     // sub-page it holds, if any: the title names the page in front.
     void pageCameIntoView(QWidget *page);
     // The page in front, down to the innermost selected sub-page.
     QWidget *pageInView() const;
+    void runEnded(const RunRecord &record);
     void showExactLine();
     void showSolution();
 
     QHash<QWidget *, QString> m_sectionTitles;
-    // The pages' declared actions, with their pages, until createActions.
-    QList<std::pair<QWidget *, PageAction>> m_declaredActions;
+    // The pages' declared actions, with their places and pages, until
+    // createActions.
+    QList<std::tuple<int, QWidget *, PageAction>> m_declaredActions;
     // The boxes "Обновить" empties, in the order of their names' numbers.
     QList<QLineEdit *> m_refreshedBoxes;
-    QHash<QAction *, QWidget *> m_actionPages;
-    QHash<QAction *, QAbstractButton *> m_actionButtons;
     std::unique_ptr<SolutionSteps> m_solutionSteps;
     // Each page's exact line of its last run.
     QHash<QWidget *, QString> m_exactLines;

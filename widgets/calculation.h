@@ -1,0 +1,215 @@
+#pragma once
+
+#include "exact/number.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+class QWidget;
+
+namespace numerilo {
+
+// A calculation is declared once, as data: its action, the boxes it reads,
+// the controls it writes, the formulas it follows, and its decimal routine
+// with its exact twin. The page that holds it runs it (Page::run), and the
+// run yields a RunRecord: the texts as typed, each number read once into its
+// double and its exact value, each result as shown, or the error. Captions,
+// exact forms, the status line, the worked solution and speech all read that
+// record.
+//
+// Controls are named by their designer names. Formulas, substitutions and
+// result names are written in one small LaTeX: \frac, \sqrt, \pi, \cdot,
+// \pm, \sin, ^, _, ^\circ, \, ; %1, %2... stand for the inputs as typed.
+
+class CalculationRun;
+
+enum class Reading { Number, WholeNumber, Choice };
+
+struct CalculationInput
+{
+    const char *control; // "Edit4"; for a choice, a radio group
+    const char *letter; // as the formulas name it: "a", "\alpha"
+    Reading reading = Reading::Number;
+};
+
+// A result's decimal routine and its exact twin, each on all the
+// calculation's inputs in their order.
+using DecimalRoutine = double (*)(const QList<double> &inputs);
+using ExactRoutine = exact::Exact (*)(const QList<exact::Exact> &inputs);
+
+struct CalculationResult
+{
+    const char *control; // "Label38"
+    const char *name; // "S", "x_1"
+    const char *role; // as a screen reader names it
+    const char *caption = "%r"; // the shown text; %r is the value
+    DecimalRoutine decimal = nullptr;
+    ExactRoutine exact = nullptr;
+    const char *exactName = nullptr; // where the exact line names it otherwise
+};
+
+// A formula as the pages picture it: :/formulas/<name>, drawn by the artwork
+// generator from the formula's LaTeX, or from its own markup where the
+// picture sets another form of it.
+struct FormulaPicture
+{
+    const char *name;
+    QSize canvas;
+    QSize shown; // the part a page shows, from the top left
+    const char *spoken; // the picture's accessible name
+    const char *markup = nullptr;
+};
+
+// One line of the worked solution: the formula in letters, the same with the
+// typed numbers put in (none where the results' names show them), and the
+// results it gives.
+struct CalculationFormula
+{
+    const char *latex;
+    const char *substitution;
+    QList<int> results;
+    QList<const FormulaPicture *> pictures;
+};
+
+struct Calculation
+{
+    const char *action; // "SpryamougAct"
+    const char *category;
+    const char *button; // the page's button that triggers the action
+    const char *name; // in words: "Площадь прямоугольного треугольника"
+    QList<CalculationInput> inputs;
+    QList<CalculationResult> results;
+    QList<CalculationFormula> formulas;
+    // The page's own steps. Without them a run reads every input, computes
+    // every result by its routine, then by its twin, and shows them.
+    void (*steps)(CalculationRun &run) = nullptr;
+    const char *caption = nullptr; // the action's caption, where not its name
+    QList<const char *> revealed = {}; // controls a run shows for good as it starts
+};
+
+// The routines of n arguments taken as routines on the list of inputs.
+template<typename Value, typename Result, typename... Arguments>
+Result callOnInputs(Result (*routine)(Arguments...), const QList<Value> &inputs)
+{
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return routine(inputs[I]...);
+    }(std::index_sequence_for<Arguments...>());
+}
+template<auto routine> double decimalOn(const QList<double> &inputs)
+{
+    return callOnInputs(routine, inputs);
+}
+template<auto routine> exact::Exact exactOn(const QList<exact::Exact> &inputs)
+{
+    return callOnInputs(routine, inputs);
+}
+
+// A calculation with the controls of the page that holds it.
+struct BoundCalculation
+{
+    const Calculation *calculation;
+    QWidget *page;
+    QWidget *button;
+    QList<QWidget *> inputs;
+    QList<QWidget *> results;
+    QList<QWidget *> revealed;
+};
+
+// Finds the named controls on `page`; a name that is missing is a fault of
+// the declaration and throws std::logic_error.
+BoundCalculation bindCalculation(QWidget *page, const Calculation &calculation);
+
+// What one run gave.
+struct RunRecord
+{
+    struct Input
+    {
+        bool read = false;
+        double value = 0; // as held: the double, the whole number, the chosen item
+        exact::Exact exact; // of a number
+    };
+    struct Result
+    {
+        bool written = false; // the run wrote its control
+        bool counted = false; // with a result of the run, not emptied or a message
+        QString text = {}; // as shown: "S = (3*4)/2 = 6"
+        QString value = {}; // the decimal (or numeral) in it: "6"
+        QString note = {}; // words after the value: "Меньше ноля"
+        exact::Exact exact = std::nullopt;
+        QString exactName = {}; // "S", "x1", "2^10"
+        double number = std::numeric_limits<double>::quiet_NaN(); // as computed
+    };
+    enum class End { Done, Failed, Refused };
+
+    const BoundCalculation *bound = nullptr;
+    QStringList typed; // every input's text as the run found it
+    QList<Input> inputs;
+    QList<Result> results;
+    End end = End::Done;
+    QString message; // the error as reported, with its full stop, or the refusal
+
+    const Calculation &calculation() const { return *bound->calculation; }
+    // Whether the run leaves an answer: a result, an error or a refusal (a
+    // run without a function chosen leaves none).
+    bool answered() const;
+    // "Точно: " and each result's exact form as "<name> = <form>", joined by
+    // "; ", when the run ended well and a result has one; else empty.
+    QString exactLine() const;
+};
+
+// What a calculation's steps see of their run: the inputs, each read once
+// and in the order asked, and the results they show.
+class CalculationRun
+{
+public:
+    CalculationRun(RunRecord &record, QChar decimalSeparator);
+
+    // Number reading, held as a double; the exact value from the same digits.
+    double number(int input);
+    const exact::Exact &exact(int input);
+    std::int32_t wholeNumber(int input);
+    // The chosen item of a radio group, -1 while none is.
+    int choice(int input);
+    const QString &typed(int input) const;
+
+    struct Shown
+    {
+        QString value = {}; // the decimal as shown
+        exact::Exact exact = std::nullopt;
+        double number = std::numeric_limits<double>::quiet_NaN();
+        QString text = {}; // the whole text, where not the declared caption
+        QString note = {};
+        QString exactName = {}; // where not the declared one
+    };
+    void show(int result, Shown shown);
+    // Empties a result's control; it shows no result then.
+    void empty(int result);
+    // A message in a result's control, which is no result.
+    void message(int result, const QString &text);
+    // The page's own refusal of the input, shown as a plain message.
+    void refuse(const QString &message);
+
+    const Calculation &calculation() const { return m_record.calculation(); }
+
+private:
+    RunRecord::Input &read(int input, Reading reading);
+
+    RunRecord &m_record;
+    QChar m_separator;
+};
+
+// The steps of a calculation without its own: every input, every result's
+// routine, every result's twin, shown.
+void computeByRoutines(CalculationRun &run);
+
+// %1, %2... replaced by `typed`, %r by `value`, in one pass, so that a typed
+// "%2" stays as it is.
+QString filledIn(const QString &pattern, const QStringList &typed, const QString &value = {});
+
+} // namespace numerilo

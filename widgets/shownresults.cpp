@@ -1,0 +1,54 @@
+#include "widgets/shownresults.h"
+
+#include "widgets/calculation.h"
+#include "widgets/pagecontrols.h"
+#include "widgets/spokenresult.h"
+
+#include <QLineEdit>
+
+namespace numerilo {
+
+namespace {
+void setExactForm(QWidget *control, const QString &form)
+{
+    const QString said = form.isEmpty() ? QString() : QStringLiteral("Точно: ") + form;
+    // Unchanged, it is not announced again.
+    if (control->accessibleDescription() == said && control->toolTip() == said)
+        return;
+    control->setToolTip(said);
+    // Qt tells screen readers of the change (DescriptionChanged).
+    control->setAccessibleDescription(said);
+}
+} // namespace
+
+void speakResults(const BoundCalculation &bound)
+{
+    for (int result = 0; result < bound.results.size(); ++result) {
+        QWidget *control = bound.results[result];
+        const QString role = QString::fromUtf8(bound.calculation->results[result].role);
+        if (auto *box = qobject_cast<QLineEdit *>(control)) {
+            speakAsResult(box, role);
+            QObject::connect(box, &QLineEdit::textChanged, box,
+                             [box] { setExactForm(box, QString()); });
+        } else if (auto *label = qobject_cast<ResultLabel *>(control)) {
+            label->speakAs(role);
+        }
+    }
+}
+
+void showResults(const RunRecord &record)
+{
+    for (int result = 0; result < record.results.size(); ++result) {
+        const RunRecord::Result &shown = record.results[result];
+        if (!shown.written)
+            continue;
+        QWidget *control = record.bound->results[result];
+        if (auto *box = qobject_cast<QLineEdit *>(control))
+            box->setText(shown.text);
+        else
+            setCaption(static_cast<QLabel *>(control), shown.text);
+        setExactForm(control, shown.counted ? exact::text(shown.exact) : QString());
+    }
+}
+
+} // namespace numerilo

@@ -17,7 +17,7 @@ fi
 stale=0
 for folder in $folders; do
   diff -r "$fresh/$folder" "$res/$folder" || {
-    echo "res/$folder differs from what the generator draws: run res/generate.sh" >&2
+    echo "res/$folder differs from what the generator draws: run artwork/generate.sh" >&2
     stale=1
   }
 done

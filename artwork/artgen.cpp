@@ -6,53 +6,21 @@
 #include "icon.h"
 #include "typesetter.h"
 
-#include <QCoreApplication>
+#include "pages/registry.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QSet>
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace {
-
-struct FormulaPicture
-{
-    const char *name;
-    QSize size;
-    const char *markup;
-    QSize shown = size; // where a page shows less, the part it shows
-};
-
-// The sizes are the ones the pages lay out for.
-const FormulaPicture formulaPictures[] = {
-    {"quadratic-equation", {115, 24}, R"(a x^2 + b x + c = 0)"},
-    {"quadratic-discriminant", {93, 24}, R"(D = b^2 - 4ac)"},
-    {"quadratic-root1", {105, 45}, R"(x_1 = \frac{-b + \sqrt{D}}{2a})"},
-    {"quadratic-root2", {108, 47}, R"(x_2 = \frac{-b - \sqrt{D}}{2a})"},
-    {"triangle-right-area", {70, 43}, R"(S = \frac{ab}{2})", {70, 41}},
-    {"triangle-right-hypotenuse", {99, 36}, R"(c^2 = a^2 + b^2)"},
-    {"triangle-equilateral-area", {79, 47}, R"(S = \frac{a^2 \sqrt{3}}{4})"},
-    {"triangle-equilateral-height", {71, 50}, R"(h = \frac{a \sqrt{3}}{2})"},
-    {"trapezoid-area", {90, 45}, R"(S = \frac{a + b}{2} \cdot h)"},
-    {"triangle-area-height", {66, 44}, R"(S_1 = \frac{ah}{2})"},
-    {"triangle-area-angle", {121, 44}, R"(S_2 = \frac{1}{2} ab \sin(C))"},
-    {"triangle-area-heron", {202, 32}, R"(S_3 = \sqrt{p(p - a)(p - b)(p - c)})"},
-    {"triangle-half-perimeter", {108, 41}, R"(p = \frac{a + b + c}{2})"},
-    {"triangle-area-circumcircle", {70, 47}, R"(S = \frac{abc}{4R})", {70, 41}},
-    {"triangle-area-incircle", {58, 27}, R"(S = pr)"},
-    {"circle-area", {61, 29}, R"(S = \pi R^2)"},
-    {"circle-length", {68, 29}, R"(L = 2 \pi R)"},
-    {"circle-ring-area", {105, 31}, R"(S = \pi(R^2 - r^2))"},
-    {"cone-volume", {66, 43}, R"(V = \frac{Sh}{3})"},
-    {"cone-right-volume", {76, 45}, R"(V = \frac{\pi r^2 h}{3})"},
-    {"cone-right-lateral-area", {114, 31}, R"(S = \pi r \sqrt{r^2 + h^2})"},
-    {"cone-truncated-volume", {154, 52}, R"(V = \frac{\pi(r^2 + rR + R^2)h}{3})"},
-    {"cone-truncated-lateral-area", {98, 27}, R"(S = \pi a(R + r))"},
-};
 
 struct FigurePicture
 {
@@ -71,6 +39,32 @@ const FigurePicture figurePictures[] = {
 };
 
 constexpr int scales[] = {1, 2};
+
+// Every formula picture the calculations declare, with the markup it is set
+// from: its own, or its formula's. The pages are made for their
+// declarations only, and never shown.
+QList<std::pair<const numerilo::FormulaPicture *, QString>> formulaPictures()
+{
+    QList<std::pair<const numerilo::FormulaPicture *, QString>> pictures;
+    QSet<QString> named;
+    for (const numerilo::PageRow &row : numerilo::pageRegistry()) {
+        if (!row.make)
+            continue;
+        const std::unique_ptr<numerilo::Page> page(row.make(nullptr));
+        for (const numerilo::PageAction &action : page->wiring().actions) {
+            for (const numerilo::CalculationFormula &formula : action.calculation->formulas) {
+                for (const numerilo::FormulaPicture *picture : formula.pictures) {
+                    if (named.contains(QString::fromLatin1(picture->name)))
+                        continue;
+                    named.insert(QString::fromLatin1(picture->name));
+                    pictures.append({picture, QString::fromUtf8(picture->markup ? picture->markup
+                                                                                : formula.latex)});
+                }
+            }
+        }
+    }
+    return pictures;
+}
 
 // NAME.png at scale 1, NAME@2x.png at scale 2.
 QString scaledName(const QString &base, int scale)
@@ -115,7 +109,7 @@ bool saveJpeg(const QImage &image, const QString &path)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: numerilo_artgen RES_DIR\n");
         return 2;
@@ -127,11 +121,10 @@ int main(int argc, char *argv[])
                    res.filePath(QStringLiteral("icons/numerilo-%1.png").arg(size)));
     ok &= saveJpeg(numerilo::aboutPicture(), res.filePath(QStringLiteral("about/about.jpg")));
     try {
-        for (const FormulaPicture &picture : formulaPictures) {
-            const QString base = res.filePath(QStringLiteral("formulas/%1").arg(picture.name));
+        for (const auto &[picture, markup] : formulaPictures()) {
+            const QString base = res.filePath(QStringLiteral("formulas/%1").arg(picture->name));
             for (int scale : scales)
-                ok &= saveInk(numerilo::typesetFormula(QString::fromUtf8(picture.markup),
-                                                       picture.size, picture.shown, scale),
+                ok &= saveInk(numerilo::typesetFormula(markup, picture->canvas, picture->shown, scale),
                               scaledName(base, scale));
         }
     } catch (const std::exception &error) {

@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -404,6 +405,38 @@ void exactFormCosts()
     }
 }
 
+// The longest texts a box holds (32767 characters), read exactly, against
+// number reading alone: the exact reading decides from the lengths that they
+// pass its bounds before it forms anything.
+void longestTextsReadExactly()
+{
+    constexpr int kBoxLength = 32767;
+    QString digits;
+    std::mt19937 random(2026);
+    for (int i = 2; i < kBoxLength; ++i)
+        digits += QChar(u'0' + int(random() % 10));
+    const QStringList texts = {QStringLiteral("0,") + digits, QStringLiteral("1") + digits,
+                               QStringLiteral("1") + QString(kBoxLength - 1, u'0'),
+                               QStringLiteral("0,") + QString(kBoxLength - 3, u'0') + u'1'};
+    std::size_t sink = 0;
+    std::printf("\n");
+    for (const QString &text : texts) {
+        const auto [exactly, reading] = medianMicrosecondsInTurns(
+            31, [&] { sink += numerilo::exact::read(text, u',').has_value(); },
+            [&] {
+                try {
+                    sink += numerilo::readNumber(text, u',') > 0;
+                } catch (const numerilo::CalcError &) { // past the extended range
+                    ++sink;
+                }
+            });
+        std::printf("%-34s read exactly %7.1f us, number reading alone %7.1f us\n",
+                    qPrintable(text.left(8) + QStringLiteral("... (%1 characters)").arg(text.size())),
+                    exactly, reading);
+    }
+    std::printf("(checksum %zu)\n", sink);
+}
+
 // The Roman page refuses numbers whose numerals would not stay quick to show
 // and edit. Its largest accepted number, converted, shown and scrolled to the
 // end, against the same for the largest 32-bit number in a box without limit.
@@ -519,6 +552,7 @@ int main(int argc, char *argv[])
     readingAndFormatting();
     formulaCosts();
     exactFormCosts();
+    longestTextsReadExactly();
     romanNumeralsShown();
     runCosts();
     return 0;

@@ -27,7 +27,11 @@ bool typesetAsIs(QChar c)
 QString latexEscaped(const QString &text)
 {
     QString out;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // A character beyond the first plane is one mark, not two.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
         switch (c.unicode()) {
         case u'\\':
             out += QStringLiteral("\\textbackslash{}");

@@ -14,6 +14,7 @@
 
 #include "mpfrreference.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -500,6 +501,8 @@ private slots:
 
     void readsTypedNumbersExactly_data();
     void readsTypedNumbersExactly();
+    void writesLatexFromTheValue_data();
+    void writesLatexFromTheValue();
     void writesTextbookForms_data();
     void writesTextbookForms();
     void trigonometricValues_data();
@@ -542,6 +545,22 @@ void ExactNumbersTest::readsTypedNumbersExactly_data()
     QTest::newRow("a full stop: none") << "2.5" << "";
     QTest::newRow("letters: none") << "2a" << "";
     QTest::newRow("past the extended range: none") << "1E5000" << "";
+    // As long as a box holds: the bound is reached before anything is formed.
+    constexpr int kBoxLength = 32767;
+    QString digits;
+    QRandomGenerator random(2026);
+    for (int i = 2; i < kBoxLength; ++i)
+        digits += QChar(u'0' + random.bounded(10));
+    QTest::newRow("0, and a box of random digits: none") << "0," + digits << "";
+    QTest::newRow("a box of random digits: none") << "1" + digits << "";
+    QTest::newRow("a box of zeros after 0,: 0") << "0," + QString(kBoxLength - 2, u'0') << "0";
+    QTest::newRow("a box of zeros before 1: 1") << QString(kBoxLength - 1, u'0') + "1" << "1";
+    QTest::newRow("a box of zeros after 1: none") << "1" + QString(kBoxLength - 1, u'0') << "";
+    QTest::newRow("a box of zeros before a last 1 after the comma: none")
+        << "0," + QString(kBoxLength - 3, u'0') + "1" << "";
+    QTest::newRow("a box of zeros and an exponent: none")
+        << "0," + QString(kBoxLength - 8, u'0') + "1E500" << "";
+    QTest::newRow("zeros an exponent scales back") << "0," + QString(497, u'0') + "1E500" << "100";
 }
 
 void ExactNumbersTest::readsTypedNumbersExactly()
@@ -549,6 +568,54 @@ void ExactNumbersTest::readsTypedNumbersExactly()
     QFETCH(QString, typed);
     QFETCH(QString, form);
     QCOMPARE(exact::text(exact::read(typed, u',')), form);
+}
+
+void ExactNumbersTest::writesLatexFromTheValue_data()
+{
+    QTest::addColumn<int>("rational"); // over the denominator, with each root
+    QTest::addColumn<int>("rootTwo");
+    QTest::addColumn<int>("rootThree");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<bool>("timesPi");
+    QTest::addColumn<QString>("latex");
+
+    QTest::newRow("0") << 0 << 0 << 0 << 1 << false << "0";
+    QTest::newRow("−8") << -8 << 0 << 0 << 1 << false << "-8";
+    QTest::newRow("4/25") << 4 << 0 << 0 << 25 << false << "\\frac{4}{25}";
+    QTest::newRow("−3/2") << -3 << 0 << 0 << 2 << false << "-\\frac{3}{2}";
+    QTest::newRow("2√3") << 0 << 0 << 2 << 1 << false << "2\\sqrt{3}";
+    QTest::newRow("−√3/2") << 0 << 0 << -1 << 2 << false << "-\\frac{\\sqrt{3}}{2}";
+    QTest::newRow("2 + √3") << 2 << 0 << 1 << 1 << false << "2 + \\sqrt{3}";
+    QTest::newRow("−2 − √3") << -2 << 0 << -1 << 1 << false << "-2 - \\sqrt{3}";
+    QTest::newRow("(3 − √2)/4") << 3 << -1 << 0 << 4 << false << "\\frac{3 - \\sqrt{2}}{4}";
+    QTest::newRow("−(√2 + √3)/4") << 0 << -1 << -1 << 4 << false
+                                  << "-\\frac{\\sqrt{2} + \\sqrt{3}}{4}";
+    QTest::newRow("25π/4") << 25 << 0 << 0 << 4 << true << "\\frac{25\\pi}{4}";
+    QTest::newRow("π/2") << 1 << 0 << 0 << 2 << true << "\\frac{\\pi}{2}";
+    QTest::newRow("5π") << 5 << 0 << 0 << 1 << true << "5\\pi";
+    QTest::newRow("15π√3/2") << 0 << 0 << 15 << 2 << true << "\\frac{15\\pi \\sqrt{3}}{2}";
+    QTest::newRow("(3 + √2)π/2") << 3 << 1 << 0 << 2 << true
+                                 << "\\frac{(3 + \\sqrt{2})\\pi}{2}";
+    QTest::newRow("−(√2 + √3)π") << 0 << -1 << -1 << 1 << true
+                                 << "-(\\sqrt{2} + \\sqrt{3})\\pi";
+}
+
+// The LaTeX comes from the value, as its textbook form does.
+void ExactNumbersTest::writesLatexFromTheValue()
+{
+    QFETCH(int, rational);
+    QFETCH(int, rootTwo);
+    QFETCH(int, rootThree);
+    QFETCH(int, denominator);
+    QFETCH(bool, timesPi);
+    QFETCH(QString, latex);
+    using exact::whole;
+    exact::Exact value = (whole(rational) + whole(rootTwo) * exact::squareRoot(whole(2))
+                          + whole(rootThree) * exact::squareRoot(whole(3)))
+        / whole(denominator);
+    if (timesPi)
+        value = value * exact::pi();
+    QCOMPARE(exact::latex(value), latex);
 }
 
 void ExactNumbersTest::writesTextbookForms_data()
@@ -949,6 +1016,7 @@ void ExactNumbersTest::longFormsAreNotShown()
     const exact::Exact area = exact::CircleArea(exact::read(QStringLiteral("0,1234567890123456789"), u','));
     QVERIFY(area && area->timesPi());
     QCOMPARE(exact::text(area), QString());
+    QCOMPARE(exact::latex(area), QString());
 }
 
 void ExactNumbersTest::noneInGivesNoneOut()

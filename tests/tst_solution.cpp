@@ -4,7 +4,10 @@
 
 #include "guitest.h"
 
+#include "pages/registry.h"
 #include "solution/solutionform.h"
+#include "widgets/calculationrun.h"
+#include "widgets/radiogroup.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,6 +17,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -22,6 +26,41 @@
 #include <sys/resource.h>
 
 using namespace numerilo;
+
+namespace {
+// Texts a box can hold that are no number, and how each stands in the LaTeX:
+// keyboard-typable text keeps every character, in text mode; what only a
+// paste brings is one mark each.
+struct TypedText
+{
+    const char *name;
+    QString typed;
+    QString inLatex;
+};
+QList<TypedText> typedTexts()
+{
+    return {
+        {"1>2", QStringLiteral("1>2"), QStringLiteral("1\\textgreater{}2")},
+        {"1<2", QStringLiteral("1<2"), QStringLiteral("1\\textless{}2")},
+        {"1\\2", QStringLiteral("1\\2"), QStringLiteral("1\\textbackslash{}2")},
+        {"1^2", QStringLiteral("1^2"), QStringLiteral("1\\textasciicircum{}2")},
+        {"1~2", QStringLiteral("1~2"), QStringLiteral("1\\textasciitilde{}2")},
+        {"3б4", QStringLiteral("3б4"), QStringLiteral("3б4")},
+        {"braces, dollar, ampersand", QStringLiteral("{1}$&"), QStringLiteral("\\{1\\}\\$\\&")},
+        {"hash, underscore, percent", QStringLiteral("#_%2"), QStringLiteral("\\#\\_\\%2")},
+        {"Russian letters", QStringLiteral("ЁжикИё"), QStringLiteral("ЁжикИё")},
+        {"U+FFFD", QStringLiteral("1\uFFFD2"), QStringLiteral("1?2")},
+        {"zero-width space", QStringLiteral("1\u200B2"), QStringLiteral("1?2")},
+        {"soft hyphen", QStringLiteral("1\u00AD2"), QStringLiteral("1?2")},
+        {"Arabic-Indic digits", QStringLiteral("\u0663\u0664"), QStringLiteral("??")},
+        {"line separator", QStringLiteral("1\u20282"), QStringLiteral("1?2")},
+        {"paragraph separator", QStringLiteral("1\u20292"), QStringLiteral("1?2")},
+        {"control characters", QStringLiteral("1\u0001\t2"), QStringLiteral("1??2")},
+        {"unassigned", QStringLiteral("1\u03782"), QStringLiteral("1?2")},
+        {"beyond the first plane", QStringLiteral("1\U0001F600" "2"), QStringLiteral("1?2")},
+    };
+}
+} // namespace
 
 class SolutionTest : public QObject
 {
@@ -34,6 +73,8 @@ private slots:
     void menuItemOpensTheForm();
     void triangleSolutionAfterTwoRunsAndAnError();
     void latexFragmentParsesAndABrokenOneDoesNot();
+    void typedTextEntersTheLatexAsText_data();
+    void typedTextEntersTheLatexAsText();
     void refreshEmptiesAndTheFormFollowsThePage();
     void quadraticWithoutRootsShowsNoRootLines();
     void runWithoutResultLeavesNoStep();
@@ -49,6 +90,10 @@ private:
     void solveTriangle();
     QString runLatexCheck(const QString &fragment);
     QStringList runLatexChecks(const QStringList &fragments);
+    // The LaTeX of solutions of random calculations with random texts in
+    // their boxes, keyboard-typable or any Unicode a paste can bring.
+    QStringList latexOfRandomRuns(bool typable);
+    QString latexOfAFailedArea(const QString &typed);
 
     WindowFixture m_window;
     SolutionForm *m_form = nullptr;
@@ -168,30 +213,38 @@ void SolutionTest::triangleSolutionAfterTwoRunsAndAnError()
 }
 
 // What KaTeX says of each fragment, in order: empty when every line parses.
+// One node start serves a batch of fragments.
 QStringList SolutionTest::runLatexChecks(const QStringList &fragments)
 {
-    const QStringList failed(fragments.size(), QStringLiteral("no answer from KaTeX"));
-    QTemporaryDir folder;
-    QStringList arguments {QStringLiteral(NUMERILO_KATEX_DIR "/check.js")};
-    for (qsizetype i = 0; i < fragments.size(); ++i) {
-        QFile file(folder.filePath(QStringLiteral("fragment%1.tex").arg(i)));
-        if (!file.open(QIODevice::WriteOnly))
-            return failed;
-        file.write(fragments[i].toUtf8());
-        arguments << file.fileName();
-    }
-    QProcess node;
-    node.setWorkingDirectory(QStringLiteral(NUMERILO_KATEX_DIR));
-    node.start(QStringLiteral(NUMERILO_NODE), arguments);
-    if (!node.waitForFinished(60000) || node.exitStatus() != QProcess::NormalExit
-        || node.exitCode() != 0) {
-        qWarning() << node.readAllStandardError();
-        return failed;
-    }
+    constexpr qsizetype kBatch = 2000;
     QStringList answers;
-    for (const QJsonValue &answer : QJsonDocument::fromJson(node.readAllStandardOutput()).array())
-        answers << answer.toString();
-    return answers.size() == fragments.size() ? answers : failed;
+    for (qsizetype from = 0; from < fragments.size(); from += kBatch) {
+        const QStringList batch = fragments.mid(from, kBatch);
+        const QStringList failed(batch.size(), QStringLiteral("no answer from KaTeX"));
+        QTemporaryDir folder;
+        QStringList arguments {QStringLiteral(NUMERILO_KATEX_DIR "/check.js")};
+        for (qsizetype i = 0; i < batch.size(); ++i) {
+            QFile file(folder.filePath(QStringLiteral("fragment%1.tex").arg(i)));
+            if (!file.open(QIODevice::WriteOnly))
+                return answers + failed;
+            file.write(batch[i].toUtf8());
+            arguments << file.fileName();
+        }
+        QProcess node;
+        node.setWorkingDirectory(QStringLiteral(NUMERILO_KATEX_DIR));
+        node.start(QStringLiteral(NUMERILO_NODE), arguments);
+        if (!node.waitForFinished(600000) || node.exitStatus() != QProcess::NormalExit
+            || node.exitCode() != 0) {
+            qWarning() << node.readAllStandardError();
+            return answers + failed;
+        }
+        QStringList batchAnswers;
+        for (const QJsonValue &answer :
+             QJsonDocument::fromJson(node.readAllStandardOutput()).array())
+            batchAnswers << answer.toString();
+        answers += batchAnswers.size() == batch.size() ? batchAnswers : failed;
+    }
+    return answers;
 }
 
 QString SolutionTest::runLatexCheck(const QString &fragment)
@@ -250,11 +303,146 @@ void SolutionTest::latexFragmentParsesAndABrokenOneDoesNot()
             broken << QString(latex).replace(QStringLiteral("\\frac{"), QStringLiteral("\\frac"));
         broken << latex + QStringLiteral("a & b\n");
     }
-    const QStringList answers = runLatexChecks(fragments + broken);
+    // Texts as a box can hold them: the table of typed texts, then random ones.
+    const auto typedTable = typedTexts();
+    for (const auto &[name, typed, inLatex] : typedTable) {
+        Q_UNUSED(inLatex);
+        pages << QString::fromUtf8(name);
+        fragments << latexOfAFailedArea(typed);
+    }
+    const QStringList typable = latexOfRandomRuns(true);
+    const QStringList anyUnicode = latexOfRandomRuns(false);
+    const QStringList answers = runLatexChecks(fragments + typable + anyUnicode + broken);
     for (qsizetype i = 0; i < fragments.size(); ++i)
         QVERIFY2(answers[i].isEmpty(), qPrintable(pages[i] + u' ' + answers[i]));
-    for (qsizetype i = fragments.size(); i < answers.size(); ++i)
-        QVERIFY2(!answers[i].isEmpty(), qPrintable(broken[i - fragments.size()]));
+    const auto refused = [&answers](qsizetype from, qsizetype count) {
+        QStringList refusals;
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (!answers[i].isEmpty())
+                refusals << answers[i];
+        }
+        return refusals;
+    };
+    const QStringList typableRefused = refused(fragments.size(), typable.size());
+    const QStringList unicodeRefused
+        = refused(fragments.size() + typable.size(), anyUnicode.size());
+    qInfo("random solutions refused by KaTeX: %lld of %lld keyboard-typable, %lld of %lld any "
+          "Unicode",
+          qlonglong(typableRefused.size()), qlonglong(typable.size()),
+          qlonglong(unicodeRefused.size()), qlonglong(anyUnicode.size()));
+    QVERIFY2(typableRefused.isEmpty(), qPrintable(typableRefused.join(u'\n')));
+    QVERIFY2(unicodeRefused.isEmpty(), qPrintable(unicodeRefused.join(u'\n')));
+    const qsizetype brokenFrom = answers.size() - broken.size();
+    for (qsizetype i = brokenFrom; i < answers.size(); ++i)
+        QVERIFY2(!answers[i].isEmpty(), qPrintable(broken[i - brokenFrom]));
+}
+
+void SolutionTest::typedTextEntersTheLatexAsText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inLatex");
+    for (const auto &[name, typed, inLatex] : typedTexts())
+        QTest::newRow(name) << typed << inLatex;
+}
+
+// A text that is no number ends the run; the solution shows it as typed, and
+// its LaTeX has it as text with every special character escaped, so that
+// KaTeX (and LaTeX) take it.
+void SolutionTest::typedTextEntersTheLatexAsText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, inLatex);
+    m_window.click(QStringLiteral("CheckBox4"));
+    m_window.control<QLineEdit>(QStringLiteral("Edit4"))->setText(typed);
+    m_window.control<QLineEdit>(QStringLiteral("Edit5"))->setText(QStringLiteral("2"));
+    m_window.click(QStringLiteral("SpeedButton4"));
+    QCOMPARE(m_window.recorder->texts(MessageKind::Error).size(), 1);
+    const QString plain = solutionPlainText(m_form->solution());
+    QVERIFY2(plain.contains(QStringLiteral("a = ") + typed + QStringLiteral("; b = 2")),
+             qPrintable(plain));
+    const QString latex = solutionLatex(m_form->solution());
+    QCOMPARE(latex, latexOfAFailedArea(typed));
+    const QString inputs = QStringLiteral("\\[ a = \\text{%1},\\quad b = 2 \\]").arg(inLatex);
+    QVERIFY2(latex.contains(inputs), qPrintable(latex));
+    QVERIFY2(latex.contains(QStringLiteral("Ошибка: '") + inLatex + u'\''), qPrintable(latex));
+}
+
+// The LaTeX of a right triangle's area that fails on `typed` as its leg a;
+// KaTeX reads it in the LaTeX test.
+QString SolutionTest::latexOfAFailedArea(const QString &typed)
+{
+    auto *page = m_window.control<Page>(QStringLiteral("TabSheet4"));
+    const BoundCalculation bound
+        = bindCalculation(page, *page->wiring().actions.constFirst().calculation);
+    m_window.control<QLineEdit>(QStringLiteral("Edit4"))->setText(typed);
+    m_window.control<QLineEdit>(QStringLiteral("Edit5"))->setText(QStringLiteral("2"));
+    return solutionLatex({m_window.form->Panel1->text(), page, {runSteps(bound, u',')}});
+}
+
+// Random texts in the boxes of random calculations, a third of them numbers
+// with spaces, signs and exponents, run through the steps as the window runs
+// them. Seeded, so that a failure repeats; NUMERILO_LATEX_ROUNDS sets how
+// many solutions of each kind.
+QStringList SolutionTest::latexOfRandomRuns(bool typable)
+{
+    QList<BoundCalculation> calculations;
+    for (const PageRow &row : pageRegistry()) {
+        if (!row.make)
+            continue;
+        auto *page = m_window.control<Page>(QString::fromLatin1(row.name));
+        for (const PageAction &action : page->wiring().actions)
+            calculations << bindCalculation(page, *action.calculation);
+    }
+    const QString typableCharacters = QStringLiteral(
+        " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+        "abcdefghijklmnopqrstuvwxyz{|}~АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+    QRandomGenerator random(typable ? 27 : 2027);
+    const auto character = [&]() -> QString {
+        if (typable)
+            return typableCharacters.at(random.bounded(typableCharacters.size()));
+        char32_t code;
+        do
+            code = random.bounded(0x110000);
+        while (code >= 0xD800 && code < 0xE000);
+        return QString::fromUcs4(&code, 1);
+    };
+    const auto boxText = [&]() {
+        QString text;
+        // A third are numbers as a paste may bring them, padded or signed.
+        if (random.bounded(3) == 0) {
+            text = QString::number(random.bounded(-1000, 1000));
+            if (random.bounded(2))
+                text += u',' + QString::number(random.bounded(100));
+            if (random.bounded(2))
+                text += QStringLiteral("E") + QString::number(random.bounded(-20, 20));
+            if (random.bounded(2))
+                text = QStringLiteral("  ") + text + u' ';
+        }
+        for (int length = random.bounded(8); length > 0; --length)
+            text.insert(random.bounded(text.size() + 1), character());
+        return text;
+    };
+    const int rounds = qEnvironmentVariableIsSet("NUMERILO_LATEX_ROUNDS")
+        ? qEnvironmentVariableIntValue("NUMERILO_LATEX_ROUNDS")
+        : 300;
+    QStringList fragments;
+    while (fragments.size() < rounds) {
+        const BoundCalculation &bound = calculations.at(random.bounded(calculations.size()));
+        QStringList typed;
+        for (QWidget *input : bound.inputs) {
+            if (auto *group = qobject_cast<RadioGroup *>(input))
+                group->items().at(random.bounded(group->items().size()))->setChecked(true);
+            typed << boxText();
+        }
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            if (auto *box = qobject_cast<QLineEdit *>(bound.inputs[i]))
+                box->setText(typed[i]);
+        }
+        const RunRecord record = runSteps(bound, u',');
+        if (record.answered())
+            fragments << solutionLatex({QStringLiteral("Страница"), bound.page, {record}});
+    }
+    return fragments;
 }
 
 void SolutionTest::refreshEmptiesAndTheFormFollowsThePage()

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 
+#include <exception>
 #include <new>
 
 namespace numerilo {
@@ -21,7 +22,7 @@ CalculationRunner::CalculationRunner(QWidget *window, QProgressBar *bar)
 RunRecord CalculationRunner::run(const BoundCalculation &bound)
 {
     // The depth is restored however the run ends, or the window would refuse
-    // to close for good; and no exception may unwind through Qt's event loop.
+    // to close for good.
     struct DepthGuard
     {
         int &depth;
@@ -31,28 +32,10 @@ RunRecord CalculationRunner::run(const BoundCalculation &bound)
     RunRecord record;
     {
         const DepthGuard guard(m_depth);
-        record.bound = &bound;
-        const auto fail = [&record](const QString &message) {
-            record.end = RunRecord::End::Failed;
-            record.message = withFullStop(message);
-        };
-        try {
-            runBusyIndicator(m_bar);
-            for (QWidget *control : bound.revealed)
-                control->show();
-            CalculationRun run(record, localeDecimalSeparator());
-            const Calculation &calculation = *bound.calculation;
-            if (calculation.steps)
-                calculation.steps(run);
-            else
-                computeByRoutines(run);
-        } catch (const CalcError &error) {
-            fail(error.message());
-        } catch (const std::bad_alloc &) {
-            fail(QStringLiteral("Out of memory"));
-        } catch (const std::exception &error) {
-            fail(QString::fromLocal8Bit(error.what()));
-        }
+        runBusyIndicator(m_bar);
+        for (QWidget *control : bound.revealed)
+            control->show();
+        record = runSteps(bound, localeDecimalSeparator());
         for (const Listener &listener : std::as_const(m_listeners))
             listener(record);
         if (record.end == RunRecord::End::Failed)
@@ -63,6 +46,31 @@ RunRecord CalculationRunner::run(const BoundCalculation &bound)
     if (m_depth == 0 && m_closeRequested) {
         m_closeRequested = false;
         m_window->close();
+    }
+    return record;
+}
+
+RunRecord runSteps(const BoundCalculation &bound, QChar decimalSeparator)
+{
+    RunRecord record;
+    record.bound = &bound;
+    const auto fail = [&record](const QString &message) {
+        record.end = RunRecord::End::Failed;
+        record.message = withFullStop(message);
+    };
+    // No exception may unwind through Qt's event loop.
+    try {
+        CalculationRun run(record, decimalSeparator);
+        if (bound.calculation->steps)
+            bound.calculation->steps(run);
+        else
+            computeByRoutines(run);
+    } catch (const CalcError &error) {
+        fail(error.message());
+    } catch (const std::bad_alloc &) {
+        fail(QStringLiteral("Out of memory"));
+    } catch (const std::exception &error) {
+        fail(QString::fromLocal8Bit(error.what()));
     }
     return record;
 }

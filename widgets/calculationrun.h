@@ -42,6 +42,10 @@ private:
     bool m_closeRequested = false;
 };
 
+// The calculation's steps on the texts its boxes hold now, without the busy
+// indicator: what the run gives, its first failure included.
+RunRecord runSteps(const BoundCalculation &bound, QChar decimalSeparator);
+
 // A click on `button` triggers `action`; a button without a caption of its
 // own shows the action's.
 void bindButton(QAbstractButton *button, QAction *action);

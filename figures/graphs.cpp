@@ -60,6 +60,46 @@ private:
     long double m_height;
 };
 
+// y = a(x - vertexX)² + vertexY, in extended precision, where no
+// coefficient's square overflows.
+struct VertexForm
+{
+    long double a;
+    long double vertexX;
+    long double vertexY;
+
+    long double operator()(long double x) const
+    {
+        return a * (x - vertexX) * (x - vertexX) + vertexY;
+    }
+};
+
+// The stretch of x shown: room around two roots; else one over which the
+// curve rises as far as the vertex lies from the axis (where it touches the
+// axis any stretch will do, as the axes scale apart). The y axis joins it
+// where it lies near enough not to crowd the rest.
+std::pair<long double, long double>
+stretchOfX(const VertexForm &curve, const std::array<Root, 2> &roots, bool twoRoots, bool real)
+{
+    long double halfWidth = std::sqrt(std::abs(curve.vertexY / curve.a));
+    long double middle = curve.vertexX;
+    if (twoRoots) {
+        halfWidth = 0.8L * std::abs(roots[1].at - roots[0].at);
+        middle = roots[0].at / 2 + roots[1].at / 2;
+    } else if (real) {
+        halfWidth = std::abs(curve.vertexX);
+    }
+    if (!(halfWidth > 0) || !std::isfinite(halfWidth))
+        halfWidth = 1;
+    long double left = middle - halfWidth;
+    long double right = middle + halfWidth;
+    if (std::abs(middle) <= 4 * halfWidth) {
+        left = std::min(left, -halfWidth / 5);
+        right = std::max(right, halfWidth / 5);
+    }
+    return {left, right};
+}
+
 QString functionName(TrigFunction function)
 {
     switch (function) {
@@ -97,34 +137,15 @@ Sketch parabola(const Number &a, const Number &b, const Number &c, std::optional
     // The discriminant's sign is exact: b² and 4ac are exact in binary128.
     const Quad discriminant = Quad(b.value) * b.value - 4 * Quad(a.value) * c.value;
     const long double A = a.value;
-    const long double vertexX = -static_cast<long double>(b.value) / (2 * A);
-    const auto vertexY = static_cast<long double>(-discriminant / (4 * Quad(a.value)));
-    const auto curve = [&](long double x) {
-        return A * (x - vertexX) * (x - vertexX) + vertexY;
-    };
+    const VertexForm curve {A, -static_cast<long double>(b.value) / (2 * A),
+                            static_cast<long double>(-discriminant / (4 * Quad(a.value)))};
     const bool real = discriminant >= 0;
     const std::array<Root, 2> roots = real
         ? rootsOf(x1, x2, A, b.value, c.value, static_cast<long double>(discriminant), separator)
         : std::array<Root, 2> {};
     const bool twoRoots = real && roots[0].at != roots[1].at;
-
-    // Room around the roots; without two, a stretch over which the curve
-    // rises as far as the vertex lies from the axis (any stretch where it
-    // touches it: the axes scale apart).
-    long double halfWidth = twoRoots ? 0.8L * std::abs(roots[1].at - roots[0].at)
-        : real                       ? std::abs(vertexX)
-                                     : std::sqrt(std::abs(vertexY / A));
-    if (!(halfWidth > 0) || !std::isfinite(halfWidth))
-        halfWidth = 1;
-    const long double middle = twoRoots ? roots[0].at / 2 + roots[1].at / 2 : vertexX;
-    long double left = middle - halfWidth;
-    long double right = middle + halfWidth;
-    // The y axis, where it lies near enough not to crowd the rest.
-    if (std::abs(middle) <= 4 * halfWidth) {
-        left = std::min(left, -halfWidth / 5);
-        right = std::max(right, halfWidth / 5);
-    }
-    const std::array<long double, 4> heights {0, vertexY, curve(left), curve(right)};
+    const auto [left, right] = stretchOfX(curve, roots, twoRoots, real);
+    const std::array<long double, 4> heights {0, curve.vertexY, curve(left), curve(right)};
     const GraphFrame frame(left, right, *std::min_element(heights.begin(), heights.end()),
                            *std::max_element(heights.begin(), heights.end()));
 
@@ -144,16 +165,16 @@ Sketch parabola(const Number &a, const Number &b, const Number &c, std::optional
     // curve, its control point where the tangents at its ends meet.
     for (const long double end : {left, right}) {
         drawing.add(Drawing::Curve {.from = frame(end, curve(end)),
-                                    .control = frame((end + vertexX) / 2, vertexY),
-                                    .to = frame(vertexX, vertexY),
+                                    .control = frame((end + curve.vertexX) / 2, curve.vertexY),
+                                    .to = frame(curve.vertexX, curve.vertexY),
                                     .role = "parabola"});
     }
 
     // Labels go where the curve is not: beyond the roots on the side of the
     // axis away from the branches, and under a lowest vertex.
     const double away = A > 0 ? -1 : 1;
-    const QString vertex = QStringLiteral("(") + formatResult(vertexX, separator)
-        + QStringLiteral("; ") + formatResult(vertexY, separator) + QStringLiteral(")");
+    const QString vertex = QStringLiteral("(") + formatResult(curve.vertexX, separator)
+        + QStringLiteral("; ") + formatResult(curve.vertexY, separator) + QStringLiteral(")");
     const QString coefficients = labelled({"a", a}) + QStringLiteral(", ") + labelled({"b", b})
         + QStringLiteral(", ") + labelled({"c", c});
     QString description = QStringLiteral("Парабола y = ax² + bx + c при ") + coefficients
@@ -183,9 +204,10 @@ Sketch parabola(const Number &a, const Number &b, const Number &c, std::optional
         description += QStringLiteral("; корней нет");
     }
     if (twoRoots || !real) {
-        drawing.add(Drawing::Dot {.at = frame(vertexX, vertexY), .role = "vertex"});
-        drawing.add(Drawing::Label {
-            .text = vertex, .anchor = frame(vertexX, vertexY), .side = QPointF(0, away)});
+        drawing.add(Drawing::Dot {.at = frame(curve.vertexX, curve.vertexY), .role = "vertex"});
+        drawing.add(Drawing::Label {.text = vertex,
+                                    .anchor = frame(curve.vertexX, curve.vertexY),
+                                    .side = QPointF(0, away)});
     }
     description += QStringLiteral("; вершина ") + vertex;
     const QString sentence = real

@@ -30,8 +30,21 @@ const QSizeF kSize(200, 160);
 // Drawn lengths keep their proportions to this share.
 constexpr double kTolerance = 0.005;
 
+// The figures of numbers, and how many boxes each takes.
+const std::pair<const char *, int> kBoxes[] = {
+    {"rightTriangle", 2},    {"equilateralTriangle", 1},  {"rightTrapezoid", 3},
+    {"triangleByHeight", 2}, {"triangleByAngle", 3},      {"triangleBySides", 3},
+    {"triangleInCircle", 4}, {"triangleAroundCircle", 4}, {"circle", 1},
+    {"ring", 2},             {"coneByBaseArea", 2},       {"rightCone", 2},
+    {"truncatedCone", 3},    {"truncatedConeBySlant", 3}, {"parabola", 3}};
+
+// "NaN", "Inf" and "-Inf" stand for what no page passes.
 Number number(const QString &typed, QChar separator)
 {
+    const std::map<QString, double> notFinite {
+        {"NaN", qQNaN()}, {"Inf", qInf()}, {"-Inf", -qInf()}};
+    if (notFinite.count(typed) != 0)
+        return {typed, notFinite.at(typed), std::nullopt};
     return {typed, readInput(typed, separator), exact::read(typed, separator)};
 }
 
@@ -279,6 +292,9 @@ private slots:
     void shortLengthsAreDrawnVisiblyAndSaidNotToScale();
     void extremeInputsDrawOnlyFiniteNumbers_data();
     void extremeInputsDrawOnlyFiniteNumbers();
+    void numbersThatAreNotFiniteMakeNoFigure_data();
+    void numbersThatAreNotFiniteMakeNoFigure();
+    void rootsThatAreNotFiniteAreWorkedOutAgain();
     void sentencesSayWhyOrWhatContradicts_data();
     void sentencesSayWhyOrWhatContradicts();
     void labelsShowTheNumbersAsTypedAndTheValues_data();
@@ -793,14 +809,8 @@ void FiguresTest::extremeInputsDrawOnlyFiniteNumbers_data()
     QTest::addColumn<QStringList>("typed");
     const QStringList extremes {"1,7976931348623157E308", "-1,7E308", "4,9E-324", "-0",
                                 "2,2250738585072014E-308", "1E-300", "1E308", "0"};
-    const std::pair<const char *, int> figures[] = {
-        {"rightTriangle", 2},   {"equilateralTriangle", 1}, {"rightTrapezoid", 3},
-        {"triangleByHeight", 2}, {"triangleByAngle", 3},     {"triangleBySides", 3},
-        {"triangleInCircle", 4}, {"triangleAroundCircle", 4}, {"circle", 1},
-        {"ring", 2},            {"coneByBaseArea", 2},      {"rightCone", 2},
-        {"truncatedCone", 3},   {"truncatedConeBySlant", 3}, {"parabola", 3}};
     // Each extreme in each box, the other boxes 1 or the same extreme.
-    for (const auto &[figure, boxes] : figures) {
+    for (const auto &[figure, boxes] : kBoxes) {
         for (const QString &extreme : extremes) {
             // With one box, all boxes are that box.
             for (int box = 0; box <= (boxes > 1 ? boxes : 0); ++box) {
@@ -842,6 +852,42 @@ void FiguresTest::extremeInputsDrawOnlyFiniteNumbers()
     QImage image(200, 160, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     paint(painter, *sketch.drawing, QRectF(0, 0, 200, 160), kColours);
+}
+
+void FiguresTest::numbersThatAreNotFiniteMakeNoFigure_data()
+{
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QStringList>("typed");
+    for (const auto &[figure, boxes] : kBoxes) {
+        for (const QString odd : {"NaN", "Inf", "-Inf"}) {
+            for (int box = 0; box < boxes; ++box) {
+                QStringList typed(boxes, QStringLiteral("-1"));
+                typed[box] = odd;
+                QTest::addRow("%s %s", figure, qPrintable(typed.join(' '))) << QString(figure) << typed;
+            }
+        }
+    }
+}
+
+// No page passes them, and none is drawn or explained: the page has already
+// reported its error.
+void FiguresTest::numbersThatAreNotFiniteMakeNoFigure()
+{
+    QFETCH(QString, figure);
+    QFETCH(QStringList, typed);
+    const Sketch sketch = sketchOf(figure, typed);
+    QVERIFY(!sketch.drawing);
+    QVERIFY(sketch.sentence.isEmpty());
+    QVERIFY(sketch.description.isEmpty());
+}
+
+void FiguresTest::rootsThatAreNotFiniteAreWorkedOutAgain()
+{
+    const Number a = number("1", u','), b = number("-3", u','), c = number("2", u',');
+    const Sketch sketch = parabola(a, b, c, qQNaN(), qInf(), u',');
+    const Svg drawn = drawnSvg(sketch);
+    QVERIFY(drawn.texts().contains("x₁ = 2"));
+    QVERIFY(drawn.texts().contains("x₂ = 1"));
 }
 
 void FiguresTest::sentencesSayWhyOrWhatContradicts_data()

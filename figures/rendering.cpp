@@ -324,7 +324,7 @@ void paint(QPainter &painter, const Drawing &drawing, const QRectF &box, const C
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(box);
+    painter.setClipRect(box, Qt::IntersectClip);
     painter.fillRect(box, colours.ground);
     const QFontMetricsF metrics(painter.font(), painter.device());
     const Placement placement(drawing, box, {metrics.height(), [&metrics](const QString &text) {

@@ -301,6 +301,7 @@ private slots:
     void labelsShowTheNumbersAsTypedAndTheValues();
     void descriptionsSayWhatIsDrawn_data();
     void descriptionsSayWhatIsDrawn();
+    void paintingFillsItsBoxAndNothingElse();
     void paintingOnAPdfIsVector();
 };
 
@@ -1087,6 +1088,36 @@ void FiguresTest::descriptionsSayWhatIsDrawn()
     QFETCH(QStringList, typed);
     QFETCH(QString, description);
     QCOMPARE(sketchOf(figure, typed).description, description);
+}
+
+void FiguresTest::paintingFillsItsBoxAndNothingElse()
+{
+    const QColor outside(255, 0, 255);
+    QImage image(300, 240, QImage::Format_RGB32);
+    image.fill(outside);
+    const QRect box(50, 40, 200, 160);
+    {
+        QPainter painter(&image);
+        const Sketch sketch = sketchOf("rightTriangle", {"3", "4"});
+        paint(painter, *sketch.drawing, box, kColours);
+    }
+    QSet<QRgb> inside;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (box.contains(x, y))
+                inside.insert(image.pixel(x, y));
+            else
+                QCOMPARE(image.pixelColor(x, y), outside);
+        }
+    }
+    QVERIFY(!inside.contains(outside.rgb()));
+    QVERIFY(inside.contains(kColours.ground.rgb()));
+    // Lines are smoothed: some of their pixels are mixed with the ground.
+    const auto any = [&inside](const auto &isLike) {
+        return std::any_of(inside.begin(), inside.end(), isLike);
+    };
+    QVERIFY(any([](QRgb pixel) { return qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 150; }));
+    QVERIFY(any([](QRgb pixel) { return qBlue(pixel) > qRed(pixel) + 100; }));
 }
 
 // A PDF keeps the figure as lines, curves and text: no picture in it.

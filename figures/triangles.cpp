@@ -235,6 +235,83 @@ SidesFigure sidesFigure(const Number &a, const Number &b, const Number &c, const
     return figure;
 }
 
+// The circle through the corners as drawn, C at the origin and B on the x
+// axis, its radius towards the widest gap between them.
+void addCircumscribed(Drawing &drawing, const Corners &corners, const QString &radiusText)
+{
+    const QPointF A = corners.A;
+    const QPointF centre(corners.B.x() / 2,
+                         (A.x() * A.x() + A.y() * A.y() - corners.B.x() * A.x()) / (2 * A.y()));
+    const double radius = std::hypot(centre.x(), centre.y());
+    drawing.add(Drawing::Circle {
+        .centre = centre, .radius = radius, .pen = Pen::Accent, .role = "circumscribed"});
+    const QPointF direction = clearDirection(centre, corners);
+    addRadius(drawing, centre, radius, direction, radiusText, Pen::Accent);
+    drawing.add(Drawing::Dot {.at = centre, .role = "centre"});
+    drawing.add(Drawing::Label {.text = QStringLiteral("O"), .anchor = centre, .side = -direction});
+}
+
+// The circle about the incentre of the triangle as drawn, the corners
+// weighted by the sides facing them; its radius is its height over the base.
+void addInscribed(Drawing &drawing, const Corners &corners, const QString &radiusText)
+{
+    const double facingA = distance(corners.B, corners.C);
+    const double facingB = distance(corners.C, corners.A);
+    const double facingC = distance(corners.A, corners.B);
+    const QPointF centre = (corners.A * facingA + corners.B * facingB + corners.C * facingC)
+        / (facingA + facingB + facingC);
+    drawing.add(Drawing::Circle {
+        .centre = centre, .radius = centre.y(), .pen = Pen::Accent, .role = "inscribed"});
+    addRadius(drawing, centre, centre.y(), QPointF(0, -1), radiusText, Pen::Accent);
+    drawing.add(Drawing::Dot {.at = centre, .role = "centre"});
+}
+
+// One of the two circles of a triangle: its letter and name, its radius from
+// the sides, and how it is drawn.
+struct CircleOfSides
+{
+    const char *letter;
+    const char *name;
+    long double (*radius)(double, double, double);
+    exact::Exact (*exactRadius)(const Number &, const Number &, const Number &);
+    void (*add)(Drawing &, const Corners &, const QString &radiusText);
+};
+
+const CircleOfSides kCircumscribed {"R", "описанная", circumradius, exactCircumradius,
+                                    addCircumscribed};
+const CircleOfSides kInscribed {"r", "вписанная", inradius, exactInradius, addInscribed};
+
+// The triangle of sides with the circle of the radius the sides give; the
+// typed radius labels it where the two agree.
+Sketch triangleWithCircle(const Number &a, const Number &b, const Number &c,
+                          const Number &typedRadius, const CircleOfSides &circle, QChar separator)
+{
+    if (!allFinite({&a, &b, &c, &typedRadius}))
+        return {};
+    if (const QString why
+        = notPositive({{"a", a}, {"b", b}, {"c", c}, {circle.letter, typedRadius}});
+        !why.isEmpty())
+        return refused(why);
+    const Sides sides(a, b, c);
+    if (const QString why = sides.objection(); !why.isEmpty())
+        return refused(why);
+
+    const long double radius = circle.radius(a.value, b.value, c.value);
+    const exact::Exact exactRadius = circle.exactRadius(a, b, c);
+    const QString contradiction = radiusContradiction(circle.letter, typedRadius, radius,
+                                                      exactRadius, listed(a, b, c), separator);
+    SidesFigure figure = sidesFigure(a, b, c, sides);
+    circle.add(figure.drawing, figure.corners,
+               contradiction.isEmpty()
+                   ? labelled({circle.letter, typedRadius})
+                   : labelledValue(circle.letter, radius, exactRadius, separator));
+    return drawn(std::move(figure.drawing),
+                 figure.description + QStringLiteral("; ") + QString::fromUtf8(circle.name)
+                     + QStringLiteral(" окружность радиуса ")
+                     + valueText(radius, exactRadius, separator),
+                 figure.proportions.toScale(), contradiction);
+}
+
 } // namespace
 
 Sketch rightTriangle(const Number &a, const Number &b, QChar separator)
@@ -385,78 +462,13 @@ Sketch triangleBySides(const Number &a, const Number &b, const Number &c, QChar)
 Sketch triangleInCircle(const Number &a, const Number &b, const Number &c, const Number &R,
                         QChar separator)
 {
-    if (!allFinite({&a, &b, &c, &R}))
-        return {};
-    if (const QString why = notPositive({{"a", a}, {"b", b}, {"c", c}, {"R", R}}); !why.isEmpty())
-        return refused(why);
-    const Sides sides(a, b, c);
-    if (const QString why = sides.objection(); !why.isEmpty())
-        return refused(why);
-
-    const long double radius = circumradius(a.value, b.value, c.value);
-    const exact::Exact exactRadius = exactCircumradius(a, b, c);
-    const QString contradiction
-        = radiusContradiction("R", R, radius, exactRadius, listed(a, b, c), separator);
-    const QString radiusText = contradiction.isEmpty()
-        ? labelled({"R", R})
-        : labelledValue("R", radius, exactRadius, separator);
-
-    SidesFigure figure = sidesFigure(a, b, c, sides);
-    const Corners &corners = figure.corners;
-    // The circle through the corners as drawn, C at the origin and B on the x axis.
-    const QPointF A = corners.A;
-    const QPointF centre(corners.B.x() / 2,
-                         (A.x() * A.x() + A.y() * A.y() - corners.B.x() * A.x()) / (2 * A.y()));
-    const double drawnRadius = std::hypot(centre.x(), centre.y());
-    figure.drawing.add(Drawing::Circle {
-        .centre = centre, .radius = drawnRadius, .pen = Pen::Accent, .role = "circumscribed"});
-    const QPointF direction = clearDirection(centre, corners);
-    addRadius(figure.drawing, centre, drawnRadius, direction, radiusText, Pen::Accent);
-    figure.drawing.add(Drawing::Dot {.at = centre, .role = "centre"});
-    figure.drawing.add(
-        Drawing::Label {.text = QStringLiteral("O"), .anchor = centre, .side = -direction});
-    return drawn(std::move(figure.drawing),
-                 figure.description + QStringLiteral("; описанная окружность радиуса ")
-                     + valueText(radius, exactRadius, separator),
-                 figure.proportions.toScale(), contradiction);
+    return triangleWithCircle(a, b, c, R, kCircumscribed, separator);
 }
 
 Sketch triangleAroundCircle(const Number &a, const Number &b, const Number &c, const Number &r,
                             QChar separator)
 {
-    if (!allFinite({&a, &b, &c, &r}))
-        return {};
-    if (const QString why = notPositive({{"a", a}, {"b", b}, {"c", c}, {"r", r}}); !why.isEmpty())
-        return refused(why);
-    const Sides sides(a, b, c);
-    if (const QString why = sides.objection(); !why.isEmpty())
-        return refused(why);
-
-    const long double radius = inradius(a.value, b.value, c.value);
-    const exact::Exact exactRadius = exactInradius(a, b, c);
-    const QString contradiction
-        = radiusContradiction("r", r, radius, exactRadius, listed(a, b, c), separator);
-    const QString radiusText = contradiction.isEmpty()
-        ? labelled({"r", r})
-        : labelledValue("r", radius, exactRadius, separator);
-
-    SidesFigure figure = sidesFigure(a, b, c, sides);
-    const Corners &corners = figure.corners;
-    // The incentre of the triangle as drawn: its corners weighted by the
-    // sides facing them; the radius is its height over the base.
-    const double facingA = distance(corners.B, corners.C);
-    const double facingB = distance(corners.C, corners.A);
-    const double facingC = distance(corners.A, corners.B);
-    const QPointF centre = (corners.A * facingA + corners.B * facingB + corners.C * facingC)
-        / (facingA + facingB + facingC);
-    figure.drawing.add(Drawing::Circle {
-        .centre = centre, .radius = centre.y(), .pen = Pen::Accent, .role = "inscribed"});
-    addRadius(figure.drawing, centre, centre.y(), QPointF(0, -1), radiusText, Pen::Accent);
-    figure.drawing.add(Drawing::Dot {.at = centre, .role = "centre"});
-    return drawn(std::move(figure.drawing),
-                 figure.description + QStringLiteral("; вписанная окружность радиуса ")
-                     + valueText(radius, exactRadius, separator),
-                 figure.proportions.toScale(), contradiction);
+    return triangleWithCircle(a, b, c, r, kInscribed, separator);
 }
 
 } // namespace numerilo::figure

@@ -1,5 +1,5 @@
-// Start-up, number-handling, formula, exact-form and Roman numeral costs, each next to a
-// reference measured in the same run, printed as ratios. Run on the offscreen
+// Start-up, number-handling, formula, exact-form, Roman numeral and figure costs, each next to
+// a reference measured in the same run, printed as ratios. Run on the offscreen
 // platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/numerilo_bench
 
@@ -8,6 +8,8 @@
 #include "core/numberreading.h"
 #include "core/resultformatting.h"
 #include "exact/exact.h"
+#include "figures/figures.h"
+#include "figures/rendering.h"
 #include "formulas/power.h"
 #include "formulas/quadratic.h"
 #include "formulas/roman.h"
@@ -24,7 +26,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTest>
@@ -541,6 +545,69 @@ void runCosts()
     numerilo::setPauseReplacement({});
 }
 
+// Each figure built from a run's numbers and painted into a 200x160 image,
+// the slowest against the 5 ms a run may spend on it.
+void figuresDrawn()
+{
+    using namespace numerilo::figure;
+    const auto number = [](const char *typed) {
+        const QString text = QString::fromLatin1(typed);
+        return Number {text, numerilo::readInput(text, u','), numerilo::exact::read(text, u',')};
+    };
+    const std::pair<const char *, std::function<Sketch()>> figures[] = {
+        {"right triangle",
+         [&] {
+             return rightTriangle(number("3"), number("4"), u',');
+         }},
+        {"triangle in its circle",
+         [&] {
+             return triangleInCircle(number("3"), number("4"), number("5"), number("3"), u',');
+         }},
+        {"triangle of 37-digit sides around its circle",
+         [&] {
+             return triangleAroundCircle(number("1234567890123456789,012345678901234567"),
+                                         number("2345678901234567890,123456789012345677"),
+                                         number("3456789012345678901,234567890123456789"),
+                                         number("1"), u',');
+         }},
+        {"ring",
+         [&] {
+             return ring(number("3"), number("1"), u',');
+         }},
+        {"truncated cone by its slant",
+         [&] {
+             return truncatedConeBySlant(number("5"), number("1"), number("4"), u',');
+         }},
+        {"parabola",
+         [&] {
+             return parabola(number("1"), number("-3"), number("2"), 2, 1, u',');
+         }},
+        {"unit circle",
+         [] {
+             return unitCircle(numerilo::TrigFunction::Tangent, 30, u',');
+         }},
+    };
+    QImage image(200, 160, QImage::Format_ARGB32_Premultiplied);
+    const Colours colours {Qt::black, Qt::blue, Qt::white};
+    double slowest = 0;
+    const char *slowestName = "";
+    for (const auto &figure : figures) {
+        // Named, not bound, for Clang 14.
+        const std::function<Sketch()> &sketch = figure.second;
+        const double cost = medianMicroseconds(51, [&sketch, &image, &colours] {
+            const Sketch drawn = sketch();
+            QPainter painter(&image);
+            paint(painter, *drawn.drawing, QRectF(0, 0, 200, 160), colours);
+        });
+        if (cost > slowest) {
+            slowest = cost;
+            slowestName = figure.first;
+        }
+    }
+    std::printf("\nslowest figure built and painted (%s): %8.0f us\n", slowestName, slowest);
+    std::printf("ratio to 5 ms: %.3f\n", slowest / 5000);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -555,5 +622,6 @@ int main(int argc, char *argv[])
     longestTextsReadExactly();
     romanNumeralsShown();
     runCosts();
+    figuresDrawn();
     return 0;
 }

@@ -1,0 +1,82 @@
+#pragma once
+
+// Figures drawn from the numbers of a calculation run. Each function takes
+// the run's numbers in the order of the page's boxes and gives the figure
+// they make, a description of it for a screen reader, and the sentence that
+// says why they make none or what contradicts what. A figure is built from
+// the doubles divided by the largest length, so that 3, 4, 5 and 3E100,
+// 4E100, 5E100 draw alike and no input overflows; a length below 1/1000 of
+// the largest is drawn at a visible minimum and the figure says it is not to
+// scale. Labels give the letters and the numbers as typed; values the figure
+// works out itself are written with the decimal separator given. Sentences
+// explain and change no result; where several apply, the first of: a length,
+// the triangle itself, a contradiction.
+
+#include "exact/number.h"
+#include "figures/drawing.h"
+#include "formulas/trigonometry.h"
+
+#include <QChar>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace numerilo::figure {
+
+// One number of a run: the text as typed in its box, the double the page
+// computed with, and the exact value of the text (none when it has none).
+struct Number
+{
+    QString typed;
+    double value;
+    exact::Exact exact;
+};
+
+struct Sketch
+{
+    std::optional<Drawing> drawing; // none when the numbers make no figure
+    QString sentence; // why there is no figure, or what contradicts what; empty when nothing to say
+    QString description; // what the figure shows, for a screen reader; empty without a figure
+};
+
+// Legs a and b at a right angle; the hypotenuse c with its value.
+Sketch rightTriangle(const Number &a, const Number &b, QChar separator);
+// Side a, with its height H.
+Sketch equilateralTriangle(const Number &a, QChar separator);
+// The bases a and b upright (a on the left, b on the right), the height h
+// lying at the bottom between them.
+Sketch rightTrapezoid(const Number &a, const Number &b, const Number &h, QChar separator);
+// Base a and height h, the apex above the middle of a; a note says that the
+// numbers leave the apex free along a line.
+Sketch triangleByHeight(const Number &a, const Number &h, QChar separator);
+// Sides a (the base) and b with the angle C between them, in degrees.
+Sketch triangleByAngle(const Number &a, const Number &b, const Number &degreesC, QChar separator);
+// Sides a (the base), b (left) and c (right).
+Sketch triangleBySides(const Number &a, const Number &b, const Number &c, QChar separator);
+// The triangle with its circumscribed circle, of the radius the sides give.
+Sketch triangleInCircle(const Number &a, const Number &b, const Number &c, const Number &R,
+                        QChar separator);
+// The triangle with its inscribed circle, of the radius the sides give.
+Sketch triangleAroundCircle(const Number &a, const Number &b, const Number &c, const Number &r,
+                            QChar separator);
+Sketch circle(const Number &R, QChar separator);
+// Concentric circles; an inner radius of 0 is a disc.
+Sketch ring(const Number &R, const Number &r, QChar separator);
+// The axial section of a cone of height h whose base is the circle of area S.
+Sketch coneByBaseArea(const Number &S, const Number &h, QChar separator);
+// The isosceles triangle of base 2r and height h, with its slant l.
+Sketch rightCone(const Number &r, const Number &h, QChar separator);
+// The isosceles trapezoid of bases 2r (top) and 2R (bottom) and height h.
+Sketch truncatedCone(const Number &r, const Number &R, const Number &h, QChar separator);
+// The isosceles trapezoid of slant a between the radii r (top) and R.
+Sketch truncatedConeBySlant(const Number &a, const Number &r, const Number &R, QChar separator);
+// y = ax² + bx + c with its axes, over a stretch that shows the roots the
+// page computed (none when D < 0) or the vertex.
+Sketch parabola(const Number &a, const Number &b, const Number &c, std::optional<double> x1,
+                std::optional<double> x2, QChar separator);
+// The angle on the unit circle with the point's projections, and for tg and
+// ctg the line of tangents with the point the ray meets it at.
+Sketch unitCircle(TrigFunction function, std::int32_t degrees, QChar separator);
+
+} // namespace numerilo::figure

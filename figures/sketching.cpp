@@ -1,0 +1,177 @@
+#include "figures/sketching.h"
+
+#include "core/binary128.h"
+#include "core/resultformatting.h"
+#include "exact/arithmetic.h"
+#include "exact/exact.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace numerilo::figure {
+
+namespace {
+
+constexpr double kSmallest = 1e-3;
+constexpr double kVisibleMinimum = 0.04;
+
+std::optional<mpq_class> rational(const Number &number)
+{
+    if (number.exact && number.exact->isRational())
+        return number.exact->rational();
+    return std::nullopt;
+}
+
+template<typename Real> int signOf(Real x) { return (x > 0) - (x < 0); }
+
+} // namespace
+
+QString typed(const Number &number) { return number.typed.trimmed(); }
+
+QString labelled(const Named &named)
+{
+    return QString::fromLatin1(named.letter) + QStringLiteral(" = ") + typed(named.number);
+}
+
+bool allFinite(std::initializer_list<const Number *> numbers)
+{
+    return std::all_of(numbers.begin(), numbers.end(),
+                       [](const Number *number) { return std::isfinite(number->value); });
+}
+
+QString notPositive(std::initializer_list<Named> lengths)
+{
+    for (const Named &length : lengths) {
+        const int sign = compareWith(length.number, 0);
+        if (sign < 0 || (sign == 0 && !length.mayBeZero))
+            return QStringLiteral("Длина должна быть больше нуля: ") + labelled(length);
+    }
+    return {};
+}
+
+Comparison::Comparison(std::initializer_list<const Number *> numbers)
+    : m_exact(std::all_of(numbers.begin(), numbers.end(),
+                          [](const Number *number) { return rational(*number).has_value(); }))
+{ }
+
+int Comparison::compare(const Number &x, const Number &y) const
+{
+    if (m_exact)
+        return sgn(*rational(x) - *rational(y));
+    return signOf(x.value - y.value);
+}
+
+int Comparison::compareSum(const Number &x, const Number &y, const Number &z) const
+{
+    if (m_exact)
+        return sgn(*rational(x) + *rational(y) - *rational(z));
+    return signOf(sumRoundedToOdd(x.value, y.value) - Quad(z.value));
+}
+
+int compareWith(const Number &x, int n)
+{
+    if (const auto exactly = rational(x))
+        return sgn(*exactly - n);
+    return signOf(x.value - n);
+}
+
+QString valueText(long double value, const exact::Exact &exactValue, QChar separator)
+{
+    if (!std::isfinite(value))
+        return exact::text(exactValue);
+    const QString decimal = formatResult(value, separator);
+    if (!exactValue)
+        return decimal;
+    if (exactValue->isRational()) {
+        const exact::Exact shown = exact::read(decimal, separator);
+        if (shown && shown->isRational() && shown->rational() == exactValue->rational())
+            return decimal;
+    }
+    const QString form = exact::text(exactValue);
+    return form.isEmpty() ? decimal : form;
+}
+
+QString labelledValue(const char *letter, long double value, const exact::Exact &exactValue,
+                      QChar separator)
+{
+    const QString text = valueText(value, exactValue, separator);
+    const QString name = QString::fromLatin1(letter);
+    return text.isEmpty() ? name : name + QStringLiteral(" = ") + text;
+}
+
+Proportions::Proportions(std::initializer_list<double> lengths)
+    : m_largest(std::abs(*std::max_element(lengths.begin(), lengths.end(), [](double x, double y) {
+          return std::abs(x) < std::abs(y);
+      })))
+{ }
+
+double Proportions::of(double length)
+{
+    if (length == 0)
+        return 0;
+    return atLeastVisible(length / m_largest);
+}
+
+double Proportions::atLeastVisible(double proportion)
+{
+    if (proportion >= kSmallest)
+        return proportion;
+    m_toScale = false;
+    return kVisibleMinimum;
+}
+
+Sketch drawn(Drawing drawing, QString description, bool toScale, QString sentence)
+{
+    if (!toScale) {
+        const QString notToScale = QStringLiteral("не в масштабе");
+        drawing.addNote(notToScale);
+        description += QStringLiteral("; ") + notToScale;
+    }
+    return {std::move(drawing), std::move(sentence), std::move(description)};
+}
+
+Sketch refused(QString sentence) { return {std::nullopt, std::move(sentence), {}}; }
+
+QPointF outward(QPointF p, QPointF q, QPointF inside)
+{
+    const QPointF along = q - p;
+    const double length = std::hypot(along.x(), along.y());
+    if (length == 0)
+        return {};
+    QPointF normal = QPointF(along.y(), -along.x()) / length;
+    if (QPointF::dotProduct(normal, inside - (p + q) / 2) > 0)
+        normal = -normal;
+    return normal;
+}
+
+Drawing::Label sideLabel(const QString &text, QPointF p, QPointF q, QPointF inside, Pen pen)
+{
+    return {.text = text, .anchor = (p + q) / 2, .side = outward(p, q, inside), .pen = pen};
+}
+
+void addRadius(Drawing &drawing, QPointF centre, double radius, QPointF direction,
+               const QString &text, Pen pen)
+{
+    const QPointF end = centre + direction * radius;
+    const QPointF across(-direction.y(), direction.x());
+    drawing.add(Drawing::Segment {.from = centre, .to = end, .pen = pen, .role = "radius"});
+    drawing.add(Drawing::Label {.text = text,
+                                .anchor = (centre + end) / 2,
+                                .side = across.y() < 0 ? -across : across,
+                                .pen = pen});
+}
+
+Drawing::Polyline rightAngleMark(QPointF vertex, QPointF one, QPointF other, double size)
+{
+    const auto towards = [&](QPointF point) {
+        const QPointF along = point - vertex;
+        return along * (size / std::hypot(along.x(), along.y()));
+    };
+    const QPointF u = towards(one);
+    const QPointF v = towards(other);
+    return {.points = {vertex + u, vertex + u + v, vertex + v}};
+}
+
+double markSize(double shorterSide) { return std::min(0.07, 0.35 * shorterSide); }
+
+} // namespace numerilo::figure

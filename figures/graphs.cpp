@@ -2,6 +2,7 @@
 
 #include "core/binary128.h"
 #include "core/resultformatting.h"
+#include "exact/exact.h"
 
 #include <algorithm>
 #include <array>
@@ -136,6 +137,11 @@ Sketch parabola(const Number &a, const Number &b, const Number &c, std::optional
 
     // The discriminant's sign is exact: b² and 4ac are exact in binary128.
     const Quad discriminant = Quad(b.value) * b.value - 4 * Quad(a.value) * c.value;
+    // Whether the equation as typed has real roots: 0,1, 0,6 and 0,9 have
+    // one, although their doubles give a D just below 0.
+    const exact::Exact typedDiscriminant = exact::Discriminant(a.exact, b.exact, c.exact);
+    const bool rootsAsTyped
+        = typedDiscriminant ? typedDiscriminant->rational() >= 0 : discriminant >= 0;
     const long double A = a.value;
     const VertexForm curve {A, -static_cast<long double>(b.value) / (2 * A),
                             static_cast<long double>(-discriminant / (4 * Quad(a.value)))};
@@ -210,7 +216,7 @@ Sketch parabola(const Number &a, const Number &b, const Number &c, std::optional
                                     .side = QPointF(0, away)});
     }
     description += QStringLiteral("; вершина ") + vertex;
-    const QString sentence = real
+    const QString sentence = rootsAsTyped
         ? QString()
         : QStringLiteral("D < 0: действительных корней нет, парабола не пересекает ось x");
     return {std::move(drawing), sentence, description};

@@ -34,6 +34,7 @@ const Calculation kCircle = {
                  exactOn<exact::CircleLength>}},
     .formulas = {{R"(S = \pi R^2)", R"(S = \pi \cdot %1^2)", {0}, {&kAreaPicture}},
                  {R"(L = 2\pi R)", R"(L = 2\pi \cdot %1)", {1}, {&kLengthPicture}}},
+    .sketch = sketchOn<figure::circle>,
 };
 
 const Calculation kRing = {
@@ -45,6 +46,7 @@ const Calculation kRing = {
     .results = {{"Label156", "S", "Площадь кольца", "S = %r", decimalOn<RingArea>,
                  exactOn<exact::RingArea>}},
     .formulas = {{R"(S = \pi(R^2 - r^2))", R"(S = \pi(%1^2 - %2^2))", {0}, {&kRingPicture}}},
+    .sketch = sketchOn<figure::ring>,
 };
 
 } // namespace

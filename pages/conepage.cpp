@@ -43,6 +43,7 @@ const Calculation kVolume = {
     .results = {{"Label167", "V", "Объём конуса", "V= %r", decimalOn<ConeVolume>,
                  exactOn<exact::ConeVolume>}},
     .formulas = {{R"(V = \frac{Sh}{3})", R"(V = \frac{%1 \cdot %2}{3})", {0}, {&kVolumePicture}}},
+    .sketch = sketchOn<figure::coneByBaseArea>,
 };
 
 const Calculation kRightCone = {
@@ -59,6 +60,7 @@ const Calculation kRightCone = {
                   {&kRightVolumePicture}},
                  {R"(S = \pi r\sqrt{r^2 + h^2})", R"(S = \pi \cdot %1 \cdot \sqrt{%1^2 + %2^2})",
                   {1}, {&kRightLateralPicture}}},
+    .sketch = sketchOn<figure::rightCone>,
 };
 
 const Calculation kTruncatedVolume = {
@@ -73,6 +75,7 @@ const Calculation kTruncatedVolume = {
                   R"(V = \frac{\pi \cdot %3 \cdot (%1^2 + %1 \cdot %2 + %2^2)}{3})", {0},
                   {&kTruncatedVolumePicture}}},
     .caption = "V",
+    .sketch = sketchOn<figure::truncatedCone>,
 };
 
 const Calculation kTruncatedLateral = {
@@ -86,6 +89,7 @@ const Calculation kTruncatedLateral = {
     .formulas = {{R"(S = \pi a(R + r))", R"(S = \pi \cdot %1 \cdot (%3 + %2))", {0},
                   {&kTruncatedLateralPicture}}},
     .caption = "S",
+    .sketch = sketchOn<figure::truncatedConeBySlant>,
 };
 
 } // namespace

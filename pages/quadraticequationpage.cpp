@@ -63,6 +63,17 @@ void solve(CalculationRun &run)
                                   formatted(roots.x2))});
 }
 
+// The parabola over its roots as the run gave them; none where D < 0.
+figure::Sketch sketchParabola(const QList<figure::Number> &inputs, const RunRecord &record,
+                              QChar decimalSeparator)
+{
+    const auto root = [&record](int result) -> std::optional<double> {
+        const RunRecord::Result &shown = record.results.at(result);
+        return shown.counted ? std::optional(shown.number) : std::nullopt;
+    };
+    return figure::parabola(inputs[0], inputs[1], inputs[2], root(1), root(2), decimalSeparator);
+}
+
 const Calculation kEquation = {
     .action = "UravnenAct",
     .category = "Uravneniye",
@@ -77,6 +88,7 @@ const Calculation kEquation = {
                  {R"(x = \frac{-b \pm \sqrt{D}}{2a})", R"(x = \frac{-%2 \pm \sqrt{D}}{2 \cdot %1})",
                   {1, 2}, {&kRoot1Picture, &kRoot2Picture}}},
     .steps = solve,
+    .sketch = sketchParabola,
 };
 
 } // namespace

@@ -28,6 +28,7 @@ const Calculation kArea = {
                  decimalOn<TrapezoidArea>, exactOn<exact::TrapezoidArea>}},
     .formulas = {{R"(S = \frac{a + b}{2} \cdot h)", R"(S = \frac{%1 + %2}{2} \cdot %3)", {0},
                   {&kAreaPicture}}},
+    .sketch = sketchOn<figure::rightTrapezoid>,
 };
 
 } // namespace

@@ -54,6 +54,7 @@ const Calculation kByHeight = {
                  decimalOn<TriangleAreaByHeight>, exactOn<exact::TriangleAreaByHeight>}},
     .formulas = {{R"(S_1 = \frac{ah}{2})", R"(S_1 = \frac{%1 \cdot %2}{2})", {0},
                   {&kByHeightPicture}}},
+    .sketch = sketchOn<figure::triangleByHeight>,
 };
 
 // The angle stays in degrees: reduced there exactly, any angle keeps its sine.
@@ -67,6 +68,7 @@ const Calculation kByAngle = {
                  decimalOn<TriangleAreaByAngle>, exactOn<exact::TriangleAreaByAngle>}},
     .formulas = {{R"(S_2 = \frac{ab \cdot \sin C}{2})",
                   R"(S_2 = \frac{%1 \cdot %2 \cdot \sin %3^\circ}{2})", {0}, {&kByAnglePicture}}},
+    .sketch = sketchOn<figure::triangleByAngle>,
 };
 
 const Calculation kHeron = {
@@ -80,6 +82,7 @@ const Calculation kHeron = {
     .formulas = {kHalfPerimeterStep,
                  {R"(S_3 = \sqrt{p(p - a)(p - b)(p - c)})",
                   R"(S_3 = \sqrt{p(p - %1)(p - %2)(p - %3)})", {0}, {&kHeronPicture}}},
+    .sketch = sketchOn<figure::triangleBySides>,
 };
 
 const Calculation kHalfPerimeter = {
@@ -92,6 +95,7 @@ const Calculation kHalfPerimeter = {
                  exactOn<exact::HalfPerimeter>}},
     .formulas = {{kHalfPerimeterStep.latex, kHalfPerimeterStep.substitution, {0},
                   {&kHalfPerimeterPicture}}},
+    .sketch = sketchOn<figure::triangleBySides>,
 };
 
 const Calculation kByCircumradius = {
@@ -105,6 +109,7 @@ const Calculation kByCircumradius = {
                  exactOn<exact::InscribedTriangleArea>}},
     .formulas = {{R"(S = \frac{abc}{4R})", R"(S = \frac{%1 \cdot %2 \cdot %3}{4 \cdot %4})", {0},
                   {&kCircumcirclePicture}}},
+    .sketch = sketchOn<figure::triangleInCircle>,
 };
 
 const Calculation kByInradius = {
@@ -117,6 +122,7 @@ const Calculation kByInradius = {
                  "S = %r", decimalOn<CircumscribedTriangleArea>,
                  exactOn<exact::CircumscribedTriangleArea>}},
     .formulas = {kHalfPerimeterStep, {"S = pr", R"(S = p \cdot %4)", {0}, {&kIncirclePicture}}},
+    .sketch = sketchOn<figure::triangleAroundCircle>,
 };
 
 } // namespace

@@ -41,6 +41,7 @@ const Calculation kRightTriangleArea = {
     .results = {{"Label38", "S", "Площадь прямоугольного треугольника", "S = (%1*%2)/2 = %r",
                  decimalOn<RightTriangleArea>, exactOn<exact::RightTriangleArea>}},
     .formulas = {{R"(S = \frac{ab}{2})", R"(S = \frac{%1 \cdot %2}{2})", {0}, {&kRightAreaPicture}}},
+    .sketch = sketchOn<figure::rightTriangle>,
 };
 
 const Calculation kHypotenuse = {
@@ -54,6 +55,7 @@ const Calculation kHypotenuse = {
                  exactOn<exact::Hypotenuse>}},
     .formulas = {{R"(c = \sqrt{a^2 + b^2})", R"(c = \sqrt{%1^2 + %2^2})", {0},
                   {&kHypotenusePicture}}},
+    .sketch = sketchOn<figure::rightTriangle>,
 };
 
 // 1,732 only stands for the root of 3 on show; the routines use the full root.
@@ -68,6 +70,7 @@ const Calculation kEquilateralArea = {
                  exactOn<exact::EquilateralArea>}},
     .formulas = {{R"(S = \frac{a^2\sqrt{3}}{4})", R"(S = \frac{%1^2\sqrt{3}}{4})", {0},
                   {&kEquilateralAreaPicture}}},
+    .sketch = sketchOn<figure::equilateralTriangle>,
 };
 
 const Calculation kEquilateralHeight = {
@@ -80,6 +83,7 @@ const Calculation kEquilateralHeight = {
                  decimalOn<EquilateralHeight>, exactOn<exact::EquilateralHeight>, "H"}},
     .formulas = {{R"(h = \frac{a\sqrt{3}}{2})", R"(h = \frac{%1\sqrt{3}}{2})", {0},
                   {&kEquilateralHeightPicture}}},
+    .sketch = sketchOn<figure::equilateralTriangle>,
 };
 
 } // namespace

@@ -37,6 +37,14 @@ void evaluate(CalculationRun &run)
         run.message(0, QStringLiteral("Введите число в верхнее окно!"));
 }
 
+// The angle on the unit circle, for the function chosen.
+figure::Sketch sketchUnitCircle(const QList<figure::Number> &inputs, const RunRecord &,
+                                QChar decimalSeparator)
+{
+    return figure::unitCircle(TrigFunction(int(inputs[0].value)), std::int32_t(inputs[1].value),
+                              decimalSeparator);
+}
+
 // The value's name in the solution shows the function and the angle.
 const Calculation kValue = {
     .action = "SinCosTgCtgAct",
@@ -47,6 +55,7 @@ const Calculation kValue = {
     .results = {{"Edit16", R"(%1\,%2^\circ)", "Значение функции угла"}},
     .formulas = {{nullptr, nullptr, {0}, {}}},
     .steps = evaluate,
+    .sketch = sketchUnitCircle,
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "solution/solutionform.h"
 
+#include "solution/solutiondocument.h"
 #include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
 
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -21,7 +23,9 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextBlock>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace numerilo {
 
@@ -29,8 +33,11 @@ namespace {
 SolutionForm::SaveFileDialog &saveFileDialog()
 {
     static SolutionForm::SaveFileDialog dialog = [](QWidget *parent, const QString &proposed) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить PDF"), proposed,
-                                            QStringLiteral("PDF (*.pdf)"));
+        if (proposed.endsWith(QStringLiteral(".pdf")))
+            return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить PDF"), proposed,
+                                                QStringLiteral("PDF (*.pdf)"));
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить рисунок"), proposed,
+                                            QStringLiteral("SVG (*.svg);;PNG (*.png)"));
     };
     return dialog;
 }
@@ -42,6 +49,16 @@ SolutionForm::PrintDialog &printDialog()
         return chooser.exec() == QDialog::Accepted;
     };
     return dialog;
+}
+
+// A figure copied or saved as a picture, in pixels of a 96-per-inch screen.
+constexpr QSizeF kCopiedFigureSize(440, 330);
+
+QString cannotSave(const QString &path, const QString &error)
+{
+    return QStringLiteral("Не удалось сохранить решение в файл «%1»: %2.\nПроверьте, что папка "
+                          "существует, доступна для записи и на диске есть место.")
+        .arg(QDir::toNativeSeparators(path), error);
 }
 
 QPushButton *addFormButton(QWidget *form, QLayout *row, const char *name, const QString &caption)
@@ -77,15 +94,26 @@ SolutionForm::SolutionForm(QWidget *parent) : QDialog(parent)
     SolutionSavePdf
         = addFormButton(this, buttons, "SolutionSavePdf", QStringLiteral("Сохранить PDF…"));
     buttons->addStretch();
+    auto *figureButtons = new QHBoxLayout;
+    SolutionCopyFigure = addFormButton(this, figureButtons, "SolutionCopyFigure",
+                                       QStringLiteral("Копировать рисунок"));
+    SolutionSaveFigure = addFormButton(this, figureButtons, "SolutionSaveFigure",
+                                       QStringLiteral("Сохранить рисунок…"));
+    figureButtons->addStretch();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SolutionText);
     layout->addLayout(buttons);
+    layout->addLayout(figureButtons);
 
     connect(SolutionCopy, &QPushButton::clicked, this, &SolutionForm::SolutionCopyClick);
     connect(SolutionCopyLatex, &QPushButton::clicked, this, &SolutionForm::SolutionCopyLatexClick);
     connect(SolutionPrint, &QPushButton::clicked, this, &SolutionForm::SolutionPrintClick);
     connect(SolutionSavePdf, &QPushButton::clicked, this, &SolutionForm::SolutionSavePdfClick);
+    connect(SolutionCopyFigure, &QPushButton::clicked, this,
+            &SolutionForm::SolutionCopyFigureClick);
+    connect(SolutionSaveFigure, &QPushButton::clicked, this,
+            &SolutionForm::SolutionSaveFigureClick);
     // Ctrl+C with the focus on a button; in the view, the filter below.
     auto *copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &SolutionForm::SolutionCopyClick);
@@ -96,9 +124,51 @@ SolutionForm::SolutionForm(QWidget *parent) : QDialog(parent)
 void SolutionForm::setSolution(const Solution &solution)
 {
     m_solution = solution;
-    fillDocument(SolutionText->document(), m_solution, false);
+    fill();
     for (QPushButton *button : {SolutionCopy, SolutionCopyLatex, SolutionPrint, SolutionSavePdf})
         button->setEnabled(!m_solution.isEmpty());
+    const bool drawn = chosenFigureStep();
+    SolutionCopyFigure->setEnabled(drawn);
+    SolutionSaveFigure->setEnabled(drawn);
+}
+
+void SolutionForm::fill()
+{
+    m_stepBlocks = fillDocument(SolutionText->document(), m_solution, lookOnScreen(SolutionText));
+}
+
+void SolutionForm::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        fill();
+}
+
+void SolutionForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The formula pictures are drawn for the pixel ratio of the screen.
+    if (!m_followsItsScreen && windowHandle()) {
+        m_followsItsScreen = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &SolutionForm::fill);
+        fill();
+    }
+}
+
+const RunRecord *SolutionForm::chosenFigureStep() const
+{
+    const auto drawn = [](const RunRecord &step) { return step.sketch && step.sketch->drawing; };
+    const int cursorBlock = SolutionText->textCursor().blockNumber();
+    const RunRecord *chosen = nullptr;
+    for (qsizetype i = 0; i < m_solution.steps.size() && i < m_stepBlocks.size(); ++i) {
+        if (m_stepBlocks[i] <= cursorBlock && drawn(m_solution.steps[i]))
+            chosen = &m_solution.steps[i];
+    }
+    for (qsizetype i = m_solution.steps.size() - 1; !chosen && i >= 0; --i) {
+        if (drawn(m_solution.steps[i]))
+            chosen = &m_solution.steps[i];
+    }
+    return chosen;
 }
 
 bool SolutionForm::eventFilter(QObject *watched, QEvent *event)
@@ -144,13 +214,45 @@ void SolutionForm::SolutionSavePdfClick()
     if (path.isEmpty())
         return;
     QString error;
-    if (!saveSolutionPdf(m_solution, path, &error)) {
-        showMessage(MessageKind::Error,
-                    QStringLiteral("Не удалось сохранить решение в файл «%1»: %2.\nПроверьте, "
-                                   "что папка существует, доступна для записи и на диске "
-                                   "есть место.")
-                        .arg(QDir::toNativeSeparators(path), error));
-    }
+    if (!saveSolutionPdf(m_solution, path, &error))
+        showMessage(MessageKind::Error, cannotSave(path, error));
+}
+
+void SolutionForm::SolutionCopyFigureClick()
+{
+    const RunRecord *step = chosenFigureStep();
+    if (!step)
+        return;
+    const figure::Drawing &drawing = *step->sketch->drawing;
+    const figure::Colours colours = lookOnPaper().figure;
+    auto *picture = new QMimeData;
+    picture->setImageData(figureImage(drawing, kCopiedFigureSize, 2.0, colours));
+    picture->setData(QStringLiteral("image/svg+xml"), figureSvg(drawing, colours));
+    QGuiApplication::clipboard()->setMimeData(picture);
+}
+
+void SolutionForm::SolutionSaveFigureClick()
+{
+    const RunRecord *step = chosenFigureStep();
+    if (!step)
+        return;
+    const QString path = saveFileDialog()(this, proposedFigurePath(*step));
+    if (path.isEmpty())
+        return;
+    const figure::Drawing &drawing = *step->sketch->drawing;
+    const figure::Colours colours = lookOnPaper().figure;
+    const bool png = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    QString error;
+    const bool saved = saveSafely(
+        path,
+        [&](QIODevice *file) {
+            if (png)
+                return figureImage(drawing, kCopiedFigureSize, 2.0, colours).save(file, "PNG");
+            return file->write(figureSvg(drawing, colours)) >= 0;
+        },
+        &error);
+    if (!saved)
+        showMessage(MessageKind::Error, cannotSave(path, error));
 }
 
 void SolutionForm::setSaveFileDialog(SaveFileDialog dialog)
@@ -175,7 +277,7 @@ void printSolution(const Solution &solution, QPagedPaintDevice *device)
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPointSize(12);
     document.setDefaultFont(font);
-    fillDocument(&document, solution, true);
+    fillDocument(&document, solution, lookOnPaper());
     const QSizeF page(device->width(), device->height());
     document.setPageSize(page);
 
@@ -193,25 +295,43 @@ void printSolution(const Solution &solution, QPagedPaintDevice *device)
     }
 }
 
-bool saveSolutionPdf(const Solution &solution, const QString &path, QString *error)
+bool saveSafely(const QString &path, const std::function<bool(QIODevice *)> &write,
+                QString *error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;
     }
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle(QStringLiteral("Решение — ") + solution.title);
-        writer.setCreator(QStringLiteral("Numerilo"));
-        printSolution(solution, &writer);
-    }
+    if (!write(&file))
+        file.cancelWriting();
     if (!file.commit()) {
         *error = file.errorString();
         return false;
     }
     return true;
+}
+
+bool saveSolutionPdf(const Solution &solution, const QString &path, QString *error)
+{
+    return saveSafely(
+        path,
+        [&solution](QIODevice *file) {
+            QPdfWriter writer(file);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setTitle(QStringLiteral("Решение — ") + solution.title);
+            writer.setCreator(QStringLiteral("Numerilo"));
+            printSolution(solution, &writer);
+            return true;
+        },
+        error);
+}
+
+QString proposedFigurePath(const RunRecord &step)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).filePath(
+        QStringLiteral("Рисунок — %1.svg").arg(QString::fromUtf8(step.calculation().name)));
 }
 
 } // namespace numerilo

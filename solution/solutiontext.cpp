@@ -2,12 +2,11 @@
 
 #include "exact/exact.h"
 #include "widgets/numberboxes.h"
-#include "widgets/pagepictures.h"
 #include "widgets/schoolnotation.h"
 
 #include <QRegularExpression>
-#include <QTextDocument>
-#include <QUrl>
+
+#include <algorithm>
 
 namespace numerilo {
 
@@ -146,10 +145,32 @@ SolutionLine textLine(SolutionLine::Kind kind, const QString &text)
             kind == SolutionLine::Text ? escaped : QStringLiteral("\\textbf{%1}").arg(escaped)};
 }
 
+// The formula lines of a run that ended well: a formula whose results the
+// run left empty (no roots for D < 0) did not run.
+bool formulaRan(const CalculationFormula &formula, const RunRecord &step)
+{
+    if (step.end != RunRecord::End::Done)
+        return formula.latex;
+    return formula.results.isEmpty()
+        || std::any_of(formula.results.begin(), formula.results.end(), [&step](int result) {
+               const RunRecord::Result &shown = step.results.at(result);
+               return shown.counted && !shown.value.isEmpty();
+           });
+}
+
 void addCalculation(QList<SolutionLine> &lines, const RunRecord &step)
 {
     const Calculation &calculation = step.calculation();
     lines << textLine(SolutionLine::Name, utf8(calculation.name));
+    SolutionLine pictures {SolutionLine::Pictures, {}, {}};
+    for (const CalculationFormula &formula : calculation.formulas) {
+        if (formulaRan(formula, step))
+            pictures.pictures += formula.pictures;
+    }
+    if (step.sketch && step.sketch->drawing)
+        pictures.sketch = &*step.sketch;
+    if (!pictures.pictures.isEmpty() || pictures.sketch)
+        lines << pictures;
     if (step.end != RunRecord::End::Done) {
         QStringList plainInputs, latexInputs;
         for (int i = 0; i < calculation.inputs.size(); ++i) {
@@ -165,24 +186,23 @@ void addCalculation(QList<SolutionLine> &lines, const RunRecord &step)
         lines << SolutionLine {SolutionLine::Formula, plainInputs.join(QStringLiteral("; ")),
                                latexInputs.join(QStringLiteral(",\\quad "))};
         lines << textLine(SolutionLine::Text, QStringLiteral("Ошибка: ") + step.message);
-        return;
-    }
-    for (const CalculationFormula &formula : calculation.formulas) {
-        QList<SolutionLine> results;
-        for (int result : formula.results) {
-            const RunRecord::Result &shown = step.results.at(result);
-            if (shown.counted && !shown.value.isEmpty())
-                results << resultLine(calculation.results[result].name, shown, step.typed);
+    } else {
+        for (const CalculationFormula &formula : calculation.formulas) {
+            if (!formulaRan(formula, step))
+                continue;
+            if (formula.latex)
+                lines << formulaLine(formula.latex, {});
+            if (formula.substitution)
+                lines << formulaLine(formula.substitution, step.typed);
+            for (int result : formula.results) {
+                const RunRecord::Result &shown = step.results.at(result);
+                if (shown.counted && !shown.value.isEmpty())
+                    lines << resultLine(calculation.results[result].name, shown, step.typed);
+            }
         }
-        // A formula whose results the run left empty (no roots for D < 0).
-        if (results.isEmpty() && !formula.results.isEmpty())
-            continue;
-        if (formula.latex)
-            lines << formulaLine(formula.latex, {});
-        if (formula.substitution)
-            lines << formulaLine(formula.substitution, step.typed);
-        lines << results;
     }
+    if (!step.sentence().isEmpty())
+        lines << textLine(SolutionLine::Text, step.sentence());
 }
 
 } // namespace
@@ -205,6 +225,8 @@ template<class Write> QString joined(const Solution &solution, Write write)
 {
     QStringList out;
     for (const SolutionLine &line : solutionLines(solution)) {
+        if (line.kind == SolutionLine::Pictures)
+            continue;
         if (line.kind == SolutionLine::Name)
             out << QString();
         out << write(line);
@@ -224,43 +246,6 @@ QString solutionLatex(const Solution &solution)
         return line.kind == SolutionLine::Formula ? QStringLiteral("\\[ %1 \\]").arg(line.latex)
                                                   : line.latex;
     });
-}
-
-void fillDocument(QTextDocument *document, const Solution &solution, bool withPictures)
-{
-    QString html;
-    for (const SolutionLine &line : solutionLines(solution)) {
-        const QString text = line.plain.toHtmlEscaped();
-        switch (line.kind) {
-        case SolutionLine::Title:
-            html += QStringLiteral(
-                        "<p style=\"margin-top:0; margin-bottom:6px\"><b><big>%1</big></b></p>")
-                        .arg(text);
-            if (withPictures && solution.page) {
-                html += QStringLiteral("<p>");
-                const QList<QImage> pictures = picturesForPrint(solution.page);
-                for (int i = 0; i < pictures.size(); ++i) {
-                    const QString name = QStringLiteral("picture:%1").arg(i);
-                    document->addResource(QTextDocument::ImageResource, QUrl(name), pictures[i]);
-                    const QSize size = pictures[i].deviceIndependentSize().toSize();
-                    html += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\"> ")
-                                .arg(name)
-                                .arg(size.width())
-                                .arg(size.height());
-                }
-                html += QStringLiteral("</p>");
-            }
-            break;
-        case SolutionLine::Name:
-            html += QStringLiteral("<p style=\"margin-top:12px; margin-bottom:2px\"><b>%1</b></p>")
-                        .arg(text);
-            break;
-        default:
-            html += QStringLiteral("<p style=\"margin-top:2px; margin-bottom:2px\">%1</p>")
-                        .arg(text);
-        }
-    }
-    document->setHtml(html);
 }
 
 } // namespace numerilo

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 
-class QTextDocument;
 class QWidget;
 
 namespace numerilo {
@@ -21,18 +20,24 @@ struct Solution
     bool isEmpty() const { return steps.isEmpty(); }
 };
 
-// One line of a solution, written both ways.
+// One line of a solution, written both ways; or a step's pictures, which
+// only the view, the print and the PDF show.
 struct SolutionLine
 {
-    enum Kind { Title, Name, Formula, Text };
+    enum Kind { Title, Name, Pictures, Formula, Text };
     Kind kind;
     QString plain; // UTF-8 school notation: S = 3·4/2
     QString latex; // S = \frac{3 \cdot 4}{2}; text escaped
+    // Pictures: those of the formulas that ran, and the figure of the step.
+    QList<const FormulaPicture *> pictures = {};
+    const figure::Sketch *sketch = nullptr; // held by the solution's record
 };
 
-// Title; then per calculation its name, each formula, the formula with the
-// typed numbers, the results (exact form and the decimal as shown), or the
-// inputs and the error. An empty solution is a single line saying so.
+// Title; then per calculation its name, its pictures, each formula, the
+// formula with the typed numbers, the results (exact form and the decimal as
+// shown), or the inputs and the error; and what the numbers say, where they
+// make no figure or contradict each other. An empty solution is a single
+// line saying so.
 QList<SolutionLine> solutionLines(const Solution &solution);
 
 // One line per step, a blank line after the title and between calculations.
@@ -40,9 +45,6 @@ QString solutionPlainText(const Solution &solution);
 // A fragment for a LaTeX document with amsmath: each formula line in \[ \],
 // the title and names in \textbf{}, other text as paragraphs.
 QString solutionLatex(const Solution &solution);
-// The view's and the printed page's document, every text escaped; with the
-// page's pictures below the title when `withPictures`.
-void fillDocument(QTextDocument *document, const Solution &solution, bool withPictures);
 
 
 } // namespace numerilo

@@ -16,6 +16,11 @@
 
 using namespace numerilo;
 
+namespace {
+const QString kNoRealRoots
+    = QStringLiteral("D < 0: действительных корней нет, парабола не пересекает ось x");
+} // namespace
+
 // The exact value beside the decimal, as a pupil checks it against the
 // textbook: the status line of the run, and each result's tooltip and
 // accessible description.
@@ -115,9 +120,10 @@ void ExactValuesTest::runShowsTheTextbookForms_data()
     QTest::newRow("quadratic, whole roots")
         << "TabSheet1" << quadratic << QStringList {"Edit1=1", "Edit2=-3", "Edit3=2"} << ""
         << "SpeedButton2" << "Точно: D = 1; x1 = 2; x2 = 1" << "Label21" << "Точно: 1";
+    // What the numbers say takes the place of the line, and stands under the form.
     QTest::newRow("quadratic, D below zero: no roots")
         << "TabSheet1" << quadratic << QStringList {"Edit1=1", "Edit2=1", "Edit3=1"} << ""
-        << "SpeedButton2" << "Точно: D = −3" << "Label5" << "Точно: −3";
+        << "SpeedButton2" << kNoRealRoots << "Label5" << "Точно: −3\n" + kNoRealRoots;
     // 0,1, 0,6, 0,9 are no doubles: the decimal D is -5,55E-17, the true D 0.
     QTest::newRow("quadratic, typed fractions exactly")
         << "TabSheet1" << quadratic << QStringList {"Edit1=0,1", "Edit2=0,6", "Edit3=0,9"} << ""
@@ -248,14 +254,16 @@ void ExactValuesTest::failedRunEmptiesTheLine_data()
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("discriminantForm"); // of what Label5 shows then
+    QTest::addColumn<QString>("sentence");
 
     QTest::newRow("unreadable coefficient")
         << QStringList {"Edit1=1", "Edit2=-3", "Edit3="} << reported::kEmptyText
-        << "Точно: 1";
+        << "Точно: 1" << "";
     // D is written (4), then the roots divide by 2a = 0.
+    const QString notQuadratic = QStringLiteral("a = 0: уравнение не квадратное");
     QTest::newRow("a = 0: D written, the roots fail")
         << QStringList {"Edit1=0", "Edit2=-2", "Edit3=1"} << reported::kDivision
-        << "Точно: 4";
+        << "Точно: 4\n" + notQuadratic << notQuadratic;
 }
 
 void ExactValuesTest::failedRunEmptiesTheLine()
@@ -263,13 +271,15 @@ void ExactValuesTest::failedRunEmptiesTheLine()
     QFETCH(QStringList, inputs);
     QFETCH(QString, error);
     QFETCH(QString, discriminantForm);
+    QFETCH(QString, sentence);
     compute("TabSheet1", {"CheckBox2"}, {"Edit1=1", "Edit2=-3", "Edit3=2"}, "", "SpeedButton2");
     QCOMPARE(exactLabel()->text(), QStringLiteral("Точно: D = 1; x1 = 2; x2 = 1"));
 
+    // The line goes; what the numbers say, where they say anything, stays.
     compute("TabSheet1", {}, inputs, "", "SpeedButton2");
     QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList {error});
-    QCOMPARE(exactLabel()->text(), QString());
-    QCOMPARE(exactLabel()->accessibleDescription(), QString());
+    QCOMPARE(exactLabel()->text(), sentence);
+    QCOMPARE(exactLabel()->accessibleDescription(), sentence);
     QCOMPARE(exactFormOf(m_window.control("Label5")), discriminantForm);
 }
 
@@ -283,7 +293,7 @@ void ExactValuesTest::formGoesWhenItsResultIsEmptiedOrReplaced()
         QCOMPARE(m_window.text(root), QString());
         QCOMPARE(exactFormOf(m_window.control(root)), QString());
     }
-    QCOMPARE(exactFormOf(m_window.control("Label5")), QStringLiteral("Точно: −3"));
+    QCOMPARE(exactFormOf(m_window.control("Label5")), "Точно: −3\n" + kNoRealRoots);
 
     // A result without a form replaces one with a form.
     compute("TabSheet7", {}, {"Edit15=30"}, "Ctg", "SpeedButton13");

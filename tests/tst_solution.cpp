@@ -90,6 +90,9 @@ private:
     void solveTriangle();
     QString runLatexCheck(const QString &fragment);
     QStringList runLatexChecks(const QStringList &fragments);
+    // The lines the view shows of the solution's text: without the rows of
+    // pictures and the lines that say what the figures show.
+    QString viewText() const;
     // The LaTeX of solutions of random calculations with random texts in
     // their boxes, keyboard-typable or any Unicode a paste can bring.
     QStringList latexOfRandomRuns(bool typable);
@@ -177,7 +180,7 @@ void SolutionTest::triangleSolutionAfterTwoRunsAndAnError()
                              .arg(error);
     QCOMPARE(solutionPlainText(m_form->solution()), text);
     // The view shows the same lines, the typed markup as characters.
-    QCOMPARE(m_form->SolutionText->toPlainText(), QString(text).replace(QStringLiteral("\n\n"), QStringLiteral("\n")).trimmed());
+    QCOMPARE(viewText(), QString(text).replace(QStringLiteral("\n\n"), QStringLiteral("\n")).trimmed());
 
     m_window.click(QStringLiteral("SolutionCopy"));
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
@@ -210,6 +213,17 @@ void SolutionTest::triangleSolutionAfterTwoRunsAndAnError()
     m_window.click(QStringLiteral("SolutionCopyLatex"));
     QCOMPARE(QGuiApplication::clipboard()->text(), latex.arg(latexError));
     QCOMPARE(runLatexCheck(latex.arg(latexError)), QString());
+}
+
+QString SolutionTest::viewText() const
+{
+    QStringList lines;
+    for (const QString &line : m_form->SolutionText->toPlainText().split(u'\n')) {
+        if (!line.startsWith(QStringLiteral("Рисунок: "))
+            && !QString(line).remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty())
+            lines << line;
+    }
+    return lines.join(u'\n');
 }
 
 // What KaTeX says of each fragment, in order: empty when every line parses.
@@ -456,7 +470,7 @@ void SolutionTest::refreshEmptiesAndTheFormFollowsThePage()
              QStringLiteral("Планиметрия/Трапеция: ещё ничего не вычислено"));
     QVERIFY(!m_form->SolutionCopy->isEnabled());
     m_window.showPage(QStringLiteral("TabSheet4"));
-    QVERIFY(m_form->SolutionText->toPlainText().startsWith(
+    QVERIFY(viewText().startsWith(
         QStringLiteral("Планиметрия/Треугольник\nПлощадь прямоугольного треугольника\n")));
 
     // A run ends while the form is closed: it shows the run when it opens.
@@ -464,7 +478,7 @@ void SolutionTest::refreshEmptiesAndTheFormFollowsThePage()
     m_window.enter(QStringLiteral("Edit6"), QStringLiteral("2"));
     m_window.click(QStringLiteral("SpeedButton7"));
     m_window.control<QAction>(QStringLiteral("N5"))->trigger();
-    QVERIFY(m_form->SolutionText->toPlainText().endsWith(
+    QVERIFY(viewText().endsWith(
         QStringLiteral("Высота равностороннего треугольника\nh = a√3/2\nh = 2√3/2\n"
                        "h = √3 ≈ 1,73205080756888")));
 
@@ -509,7 +523,8 @@ void SolutionTest::quadraticWithoutRootsShowsNoRootLines()
                             "Корни квадратного уравнения\n"
                             "D = b² − 4ac\n"
                             "D = (-3)² − 4·2·2\n"
-                            "D = -7 Меньше ноля\n"));
+                            "D = -7 Меньше ноля\n"
+                            "D < 0: действительных корней нет, парабола не пересекает ось x\n"));
 }
 
 void SolutionTest::runWithoutResultLeavesNoStep()
@@ -560,22 +575,28 @@ void SolutionTest::pdfHoldsTheSolutionLinesAndPictures()
         if (!line.isEmpty())
             QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral("\n---\n") + extracted));
     }
-    // The page's pictures, at twice their size on screen.
+    // Each step's formula pictures (the right triangle's area, its
+    // hypotenuse, the equilateral area that failed), at twice their size on
+    // screen, and nothing else: the figures are drawn as lines and text.
     QProcess pdfimages;
     pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
     QVERIFY(pdfimages.waitForFinished(60000));
     const QStringList images = QString::fromUtf8(pdfimages.readAllStandardOutput())
                                    .split(u'\n', Qt::SkipEmptyParts)
                                    .mid(2);
-    QVERIFY2(images.size() >= 6, qPrintable(images.join(u'\n')));
-    // Image2, the right triangle's figure, 154 x 139 on screen, comes first;
-    // every picture is drawn from twice its pixels (192 per inch), losslessly.
-    QCOMPARE(images.first().simplified().section(u' ', 3, 4), QStringLiteral("308 278"));
+    QVERIFY2(images.size() == 3, qPrintable(images.join(u'\n')));
+    // triangle-right-area, 70 x 43 on screen, comes first; every picture is
+    // drawn from twice its pixels (192 per inch), losslessly.
+    QCOMPARE(images.first().simplified().section(u' ', 3, 4), QStringLiteral("140 86"));
     for (const QString &image : images) {
         const QStringList columns = image.simplified().split(u' ');
         QCOMPARE(columns.value(8), QStringLiteral("image"));
         QCOMPARE(columns.value(12), QStringLiteral("192"));
     }
+    // The figures' labels are text, and what they show is said under them.
+    QVERIFY2(lines.contains(QStringLiteral("c = √5")) || extracted.contains(QStringLiteral("c = √5")),
+             qPrintable(extracted));
+    QVERIFY2(extracted.contains(QStringLiteral("Рисунок: ")), qPrintable(extracted));
 
     // Saved again over it: replaced whole, no temporary file left.
     m_window.click(QStringLiteral("SolutionSavePdf"));

@@ -74,6 +74,29 @@ QString RunRecord::exactLine() const
     return forms.isEmpty() ? QString() : QStringLiteral("Точно: ") + forms.join(QStringLiteral("; "));
 }
 
+QString RunRecord::sentence() const { return sketch ? sketch->sentence : QString(); }
+
+std::optional<figure::Sketch> sketchOf(const RunRecord &record, QChar decimalSeparator)
+{
+    const SketchRoutine sketch = record.calculation().sketch;
+    if (!sketch)
+        return std::nullopt;
+    QList<figure::Number> inputs;
+    for (qsizetype i = 0; i < record.inputs.size(); ++i) {
+        const RunRecord::Input &input = record.inputs[i];
+        if (!input.read)
+            return std::nullopt;
+        inputs.append({record.typed[i], input.value, input.exact});
+    }
+    figure::Sketch sketched = sketch(inputs, record, decimalSeparator);
+    // A run that ends in an error has no figure; what its numbers say stays.
+    if (record.end != RunRecord::End::Done) {
+        sketched.drawing.reset();
+        sketched.description.clear();
+    }
+    return sketched;
+}
+
 CalculationRun::CalculationRun(RunRecord &record, QChar decimalSeparator)
     : m_record(record), m_separator(decimalSeparator)
 {

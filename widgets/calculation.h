@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exact/number.h"
+#include "figures/figures.h"
 
 #include <QList>
 #include <QSize>
@@ -28,6 +29,7 @@ namespace numerilo {
 // \pm, \sin, ^, _, ^\circ, \, ; %1, %2... stand for the inputs as typed.
 
 class CalculationRun;
+struct RunRecord;
 
 enum class Reading { Number, WholeNumber, Choice };
 
@@ -77,6 +79,12 @@ struct CalculationFormula
     QList<const FormulaPicture *> pictures;
 };
 
+// The figure a run's numbers make, with the sentence that says why they
+// make none: from every input as the run read it (as typed, as held,
+// exactly) and the results the run gave.
+using SketchRoutine = figure::Sketch (*)(const QList<figure::Number> &inputs,
+                                         const RunRecord &record, QChar decimalSeparator);
+
 struct Calculation
 {
     const char *action; // "SpryamougAct"
@@ -91,6 +99,7 @@ struct Calculation
     void (*steps)(CalculationRun &run) = nullptr;
     const char *caption = nullptr; // the action's caption, where not its name
     QList<const char *> revealed = {}; // controls a run shows for good as it starts
+    SketchRoutine sketch = nullptr; // none where the numbers make no figure
 };
 
 // The routines of n arguments taken as routines on the list of inputs.
@@ -108,6 +117,22 @@ template<auto routine> double decimalOn(const QList<double> &inputs)
 template<auto routine> exact::Exact exactOn(const QList<exact::Exact> &inputs)
 {
     return callOnInputs(routine, inputs);
+}
+
+// A figure of n numbers and the separator taken as a SketchRoutine.
+template<typename... Arguments>
+figure::Sketch sketchOnInputs(figure::Sketch (*routine)(Arguments...),
+                              const QList<figure::Number> &inputs, QChar decimalSeparator)
+{
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return routine(inputs[I]..., decimalSeparator);
+    }(std::make_index_sequence<sizeof...(Arguments) - 1>());
+}
+template<auto routine>
+figure::Sketch sketchOn(const QList<figure::Number> &inputs, const RunRecord &,
+                        QChar decimalSeparator)
+{
+    return sketchOnInputs(routine, inputs, decimalSeparator);
 }
 
 // A calculation with the controls of the page that holds it.
@@ -153,6 +178,9 @@ struct RunRecord
     QList<Result> results;
     End end = End::Done;
     QString message; // the error as reported, with its full stop, or the refusal
+    // The figure of the run's numbers, and what they say; none where the
+    // calculation draws none or the run read not all of its inputs.
+    std::optional<figure::Sketch> sketch = std::nullopt;
 
     const Calculation &calculation() const { return *bound->calculation; }
     // Whether the run leaves an answer: a result, an error or a refusal (a
@@ -161,6 +189,9 @@ struct RunRecord
     // "Точно: " and each result's exact form as "<name> = <form>", joined by
     // "; ", when the run ended well and a result has one; else empty.
     QString exactLine() const;
+    // Why the numbers make no figure, or what in them contradicts what;
+    // empty when nothing.
+    QString sentence() const;
 };
 
 // What a calculation's steps see of their run: the inputs, each read once
@@ -203,6 +234,10 @@ private:
     RunRecord &m_record;
     QChar m_separator;
 };
+
+// The figure of the run's numbers, when its calculation draws one and the
+// run read every input.
+std::optional<figure::Sketch> sketchOf(const RunRecord &record, QChar decimalSeparator);
 
 // The steps of a calculation without its own: every input, every result's
 // routine, every result's twin, shown.

@@ -72,6 +72,12 @@ RunRecord runSteps(const BoundCalculation &bound, QChar decimalSeparator)
     } catch (const std::exception &error) {
         fail(QString::fromLocal8Bit(error.what()));
     }
+    // A figure that cannot be drawn is no reason to end the program.
+    try {
+        record.sketch = sketchOf(record, decimalSeparator);
+    } catch (const CalcError &) {
+    } catch (const std::exception &) {
+    }
     return record;
 }
 

@@ -152,23 +152,12 @@ QLabel *addPicture(QWidget *page, const char *name, const FormulaPicture &pictur
                       geometry, QString::fromUtf8(picture.spoken));
 }
 
-QList<QImage> picturesForPrint(const QWidget *page)
+QImage formulaPicture(const FormulaPicture &picture, qreal ratio, const QColor &ink)
 {
-    QList<QImage> pictures;
-    for (const QLabel *label : page->findChildren<const QLabel *>()) {
-        const auto *picture = dynamic_cast<const PalettePicture *>(label);
-        if (!picture)
-            continue;
-        const QImage ink = composedPicture(picture->source(), 2.0, Qt::black, false);
-        QImage image(ink.size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.drawImage(0, 0, ink);
-        painter.end();
-        image.setDevicePixelRatio(2.0);
-        pictures << image;
-    }
-    return pictures;
+    QImage image = composedPicture(QStringLiteral(":/formulas/") + QString::fromLatin1(picture.name),
+                                   ratio > 1.0 ? 2.0 : 1.0, ink, false);
+    image.setDevicePixelRatio(ratio > 1.0 ? 2.0 : 1.0);
+    return image;
 }
 
 } // namespace numerilo

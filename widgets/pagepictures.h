@@ -27,8 +27,8 @@ QLabel *addPicture(QWidget *page, const char *name, const QString &picture, cons
 QLabel *addPicture(QWidget *page, const char *name, const FormulaPicture &picture,
                    const QRect &geometry);
 
-// A page's pictures as a printed page shows them: black ink over their fixed
-// colours on white, drawn at twice their size on screen (device pixel ratio 2).
-QList<QImage> picturesForPrint(const QWidget *page);
+// A formula's picture for a document: its ink in `ink` at a pixel ratio of 1
+// or 2, on a transparent ground.
+QImage formulaPicture(const FormulaPicture &picture, qreal ratio, const QColor &ink);
 
 } // namespace numerilo

@@ -9,9 +9,15 @@
 namespace numerilo {
 
 namespace {
-void setExactForm(QWidget *control, const QString &form)
+// "Точно: <form>", and on a line of its own what the numbers say.
+void setExactForm(QWidget *control, const QString &form, const QString &sentence = {})
 {
-    const QString said = form.isEmpty() ? QString() : QStringLiteral("Точно: ") + form;
+    QStringList lines;
+    if (!form.isEmpty())
+        lines << QStringLiteral("Точно: ") + form;
+    if (!sentence.isEmpty())
+        lines << sentence;
+    const QString said = lines.join(u'\n');
     // Unchanged, it is not announced again.
     if (control->accessibleDescription() == said && control->toolTip() == said)
         return;
@@ -47,7 +53,10 @@ void showResults(const RunRecord &record)
             box->setText(shown.text);
         else
             setCaption(static_cast<QLabel *>(control), shown.text);
-        setExactForm(control, shown.counted ? exact::text(shown.exact) : QString());
+        if (shown.counted)
+            setExactForm(control, exact::text(shown.exact), record.sentence());
+        else
+            setExactForm(control, QString());
     }
 }
 

@@ -13,8 +13,9 @@ struct RunRecord;
 void speakResults(const BoundCalculation &bound);
 
 // Writes what the run showed into its controls, in their order: each text (a
-// label fitted to it), and its exact form as tooltip and accessible
-// description, "Точно: 2√3", or neither when it has none.
+// label fitted to it), and as tooltip and accessible description its exact
+// form, "Точно: 2√3", and what the numbers say where they make no figure or
+// contradict each other; neither when it has none.
 void showResults(const RunRecord &record);
 
 } // namespace numerilo

@@ -255,7 +255,10 @@ QWidget *TForm1::pageInView() const
 
 void TForm1::runEnded(const RunRecord &record)
 {
-    m_exactLines.insert(record.bound->page, record.exactLine());
+    // What the numbers say, where they make no figure or contradict each
+    // other, comes before their exact forms.
+    const QString sentence = record.sentence();
+    m_exactLines.insert(record.bound->page, sentence.isEmpty() ? record.exactLine() : sentence);
     showExactLine();
     m_solutionSteps->record(record);
     showSolution();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "figures/rendering.h"
+#include "solution/solutiontext.h"
+
+#include <QColor>
+#include <QImage>
+
+class QTextDocument;
+class QWidget;
+
+namespace numerilo {
+
+// How a solution is drawn: on screen in the view's palette, or on paper.
+struct SolutionLook
+{
+    QColor ink; // of the formula pictures
+    bool darkGround = false;
+    figure::Colours figure;
+    qreal pixelRatio = 2; // of the formula pictures' bitmaps
+};
+SolutionLook lookOnScreen(const QWidget *view);
+SolutionLook lookOnPaper();
+
+// The view's, the print's and the PDF's document, every text escaped: each
+// step with its formula pictures and beside them its figure, drawn as
+// vectors in whatever the document is painted on, with a line that says what
+// the figure shows. Gives the block each step begins with, in the order of
+// the solution's steps.
+QList<int> fillDocument(QTextDocument *document, const Solution &solution,
+                        const SolutionLook &look);
+
+// A step's figure at `size` (device-independent pixels), and as SVG.
+QImage figureImage(const figure::Drawing &drawing, const QSizeF &size, qreal pixelRatio,
+                   const figure::Colours &colours);
+QByteArray figureSvg(const figure::Drawing &drawing, const figure::Colours &colours);
+
+} // namespace numerilo

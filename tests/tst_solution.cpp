@@ -47,6 +47,7 @@ private:
     // older), the hypotenuse, and the equilateral area of a text that is no
     // number and holds markup.
     void solveTriangle();
+    static const char *katexMissing();
     QString runLatexCheck(const QString &fragment);
     QStringList runLatexChecks(const QStringList &fragments);
 
@@ -164,7 +165,22 @@ void SolutionTest::triangleSolutionAfterTwoRunsAndAnError()
         .replace(u'>', QStringLiteral("\\textgreater{}"));
     m_window.click(QStringLiteral("SolutionCopyLatex"));
     QCOMPARE(QGuiApplication::clipboard()->text(), latex.arg(latexError));
+    if (const char *missing = katexMissing())
+        QSKIP(missing);
     QCOMPARE(runLatexCheck(latex.arg(latexError)), QString());
+}
+
+// Why the LaTeX cannot be checked here, or nothing: KaTeX is installed for
+// the tests only, by tools/setup-katex.sh, so a build without it still tests
+// all the rest.
+const char *SolutionTest::katexMissing()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+        return "no node on PATH to run KaTeX (Debian package nodejs)";
+    if (!QFile::exists(QStringLiteral(NUMERILO_KATEX_DIR "/node_modules/katex/package.json")))
+        return "no KaTeX in " NUMERILO_KATEX_DIR "/node_modules: tools/setup-katex.sh installs it "
+               "there from tests/katex/package-lock.json (tools/test.sh runs it)";
+    return nullptr;
 }
 
 // What KaTeX says of each fragment, in order: empty when every line parses.
@@ -172,7 +188,7 @@ QStringList SolutionTest::runLatexChecks(const QStringList &fragments)
 {
     const QStringList failed(fragments.size(), QStringLiteral("no answer from KaTeX"));
     QTemporaryDir folder;
-    QStringList arguments {QStringLiteral(NUMERILO_KATEX_DIR "/check.js")};
+    QStringList arguments {QStringLiteral(NUMERILO_KATEX_CHECK)};
     for (qsizetype i = 0; i < fragments.size(); ++i) {
         QFile file(folder.filePath(QStringLiteral("fragment%1.tex").arg(i)));
         if (!file.open(QIODevice::WriteOnly))
@@ -181,8 +197,10 @@ QStringList SolutionTest::runLatexChecks(const QStringList &fragments)
         arguments << file.fileName();
     }
     QProcess node;
-    node.setWorkingDirectory(QStringLiteral(NUMERILO_KATEX_DIR));
-    node.start(QStringLiteral(NUMERILO_NODE), arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NODE_PATH"), QStringLiteral(NUMERILO_KATEX_DIR "/node_modules"));
+    node.setProcessEnvironment(environment);
+    node.start(QStringLiteral("node"), arguments);
     if (!node.waitForFinished(60000) || node.exitStatus() != QProcess::NormalExit
         || node.exitCode() != 0) {
         qWarning() << node.readAllStandardError();
@@ -250,6 +268,8 @@ void SolutionTest::latexFragmentParsesAndABrokenOneDoesNot()
             broken << QString(latex).replace(QStringLiteral("\\frac{"), QStringLiteral("\\frac"));
         broken << latex + QStringLiteral("a & b\n");
     }
+    if (const char *missing = katexMissing())
+        QSKIP(missing);
     const QStringList answers = runLatexChecks(fragments + broken);
     for (qsizetype i = 0; i < fragments.size(); ++i)
         QVERIFY2(answers[i].isEmpty(), qPrintable(pages[i] + u' ' + answers[i]));

@@ -88,6 +88,7 @@ private:
     // older), the hypotenuse, and the equilateral area of a text that is no
     // number and holds markup.
     void solveTriangle();
+    static const char *katexMissing();
     QString runLatexCheck(const QString &fragment);
     QStringList runLatexChecks(const QStringList &fragments);
     // The lines the view shows of the solution's text: without the rows of
@@ -212,6 +213,8 @@ void SolutionTest::triangleSolutionAfterTwoRunsAndAnError()
         .replace(u'>', QStringLiteral("\\textgreater{}"));
     m_window.click(QStringLiteral("SolutionCopyLatex"));
     QCOMPARE(QGuiApplication::clipboard()->text(), latex.arg(latexError));
+    if (const char *missing = katexMissing())
+        QSKIP(missing);
     QCOMPARE(runLatexCheck(latex.arg(latexError)), QString());
 }
 
@@ -226,6 +229,19 @@ QString SolutionTest::viewText() const
     return lines.join(u'\n');
 }
 
+// Why the LaTeX cannot be checked here, or nothing: KaTeX is installed for
+// the tests only, by tools/setup-katex.sh, so a build without it still tests
+// all the rest.
+const char *SolutionTest::katexMissing()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+        return "no node on PATH to run KaTeX (Debian package nodejs)";
+    if (!QFile::exists(QStringLiteral(NUMERILO_KATEX_DIR "/node_modules/katex/package.json")))
+        return "no KaTeX in " NUMERILO_KATEX_DIR "/node_modules: tools/setup-katex.sh installs it "
+               "there from tests/katex/package-lock.json (tools/test.sh runs it)";
+    return nullptr;
+}
+
 // What KaTeX says of each fragment, in order: empty when every line parses.
 // One node start serves a batch of fragments.
 QStringList SolutionTest::runLatexChecks(const QStringList &fragments)
@@ -236,7 +252,7 @@ QStringList SolutionTest::runLatexChecks(const QStringList &fragments)
         const QStringList batch = fragments.mid(from, kBatch);
         const QStringList failed(batch.size(), QStringLiteral("no answer from KaTeX"));
         QTemporaryDir folder;
-        QStringList arguments {QStringLiteral(NUMERILO_KATEX_DIR "/check.js")};
+        QStringList arguments {QStringLiteral(NUMERILO_KATEX_CHECK)};
         for (qsizetype i = 0; i < batch.size(); ++i) {
             QFile file(folder.filePath(QStringLiteral("fragment%1.tex").arg(i)));
             if (!file.open(QIODevice::WriteOnly))
@@ -245,8 +261,11 @@ QStringList SolutionTest::runLatexChecks(const QStringList &fragments)
             arguments << file.fileName();
         }
         QProcess node;
-        node.setWorkingDirectory(QStringLiteral(NUMERILO_KATEX_DIR));
-        node.start(QStringLiteral(NUMERILO_NODE), arguments);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("NODE_PATH"),
+                           QStringLiteral(NUMERILO_KATEX_DIR "/node_modules"));
+        node.setProcessEnvironment(environment);
+        node.start(QStringLiteral("node"), arguments);
         if (!node.waitForFinished(600000) || node.exitStatus() != QProcess::NormalExit
             || node.exitCode() != 0) {
             qWarning() << node.readAllStandardError();
@@ -326,6 +345,8 @@ void SolutionTest::latexFragmentParsesAndABrokenOneDoesNot()
     }
     const QStringList typable = latexOfRandomRuns(true);
     const QStringList anyUnicode = latexOfRandomRuns(false);
+    if (const char *missing = katexMissing())
+        QSKIP(missing);
     const QStringList answers = runLatexChecks(fragments + typable + anyUnicode + broken);
     for (qsizetype i = 0; i < fragments.size(); ++i)
         QVERIFY2(answers[i].isEmpty(), qPrintable(pages[i] + u' ' + answers[i]));

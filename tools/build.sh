@@ -4,5 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
-cmake -S "$root" -B "$root/build" -G Ninja
+# Ninja for a new build tree; one configured before with another generator
+# keeps it.
+generator=()
+[ -f "$root/build/CMakeCache.txt" ] || generator=(-G Ninja)
+cmake -S "$root" -B "$root/build" "${generator[@]}"
 cmake --build "$root/build" "$@"

@@ -6,4 +6,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 CXX=clang++ cmake -S "$root" -B "$root/build-clang" -G Ninja
 cmake --build "$root/build-clang"
+"$root/tools/setup-katex.sh" "$root/build-clang"
 ctest --test-dir "$root/build-clang" --output-on-failure -j2

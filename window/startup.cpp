@@ -2,12 +2,78 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QTimer>
 #include <QTranslator>
 
+#include <iterator>
+
 namespace numerilo {
+
+namespace {
+
+// Every size is drawn on its own, so none has to be scaled.
+constexpr int kIconSides[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The program's icon, read from its file at the size asked for each time it
+// is asked for. Qt's own engine would keep every size decoded for as long as
+// the program runs, a third of a megabyte, while the desktop keeps its own
+// copy of each window's icon.
+class IconFiles : public QIconEngine
+{
+public:
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = sideFor(size);
+        QSize actual(side, side);
+        if (side > size.width() || side > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        // Read as an image: QPixmap would keep what it reads in its cache.
+        const QImage drawn(QStringLiteral(":/icons/numerilo-%1.png").arg(sideFor(size)));
+        const QSize actual = actualSize(size, mode, state);
+        return QPixmap::fromImage(
+            drawn.size() == actual
+                ? drawn
+                : drawn.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : kIconSides)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new IconFiles; }
+
+private:
+    // The smallest drawn size that covers `size`, else the largest; a larger
+    // one is scaled down to fit, as Qt's own engine does.
+    static int sideFor(const QSize &size)
+    {
+        for (int side : kIconSides) {
+            if (side * side >= size.width() * size.height())
+                return side;
+        }
+        return *std::prev(std::end(kIconSides));
+    }
+};
+
+} // namespace
 
 void setUpApplication()
 {
@@ -24,13 +90,8 @@ void setUpApplication()
 
     // Set once the event loop runs: the first window is mapped without
     // waiting for eight pictures to be decoded, and takes the icon right
-    // after. Every size is drawn on its own, so none has to be scaled.
-    QTimer::singleShot(0, qApp, [] {
-        QIcon icon;
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            icon.addFile(QStringLiteral(":/icons/numerilo-%1.png").arg(size), QSize(size, size));
-        QApplication::setWindowIcon(icon);
-    });
+    // after.
+    QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(QIcon(new IconFiles)); });
 }
 
 } // namespace numerilo

@@ -18,6 +18,7 @@ namespace numerilo {
 namespace {
 
 const char kFitPendingProperty[] = "numerilo_fitpending";
+const char kSelectablePendingProperty[] = "numerilo_selectablepending";
 
 // The tab page `widget` lies on, while that page is out of view. A page is
 // made inside its tab control and moves into the control's stack when added.
@@ -32,28 +33,40 @@ QWidget *pageOutOfView(QWidget *widget)
     return nullptr;
 }
 
-// Fits the labels of a page whose captions were set while it was out of view
-// when the page comes into view: measuring a caption loads its font and
-// shapes its text, which start-up need do only for the page in front.
-class FitWhenShown : public QObject
+// Selectable by mouse and keyboard, so that a result can be copied, and
+// reached by a click, not by Tab, so that the pages' tab order stays as it is.
+// Either makes the label hold a text document.
+void makeSelectable(QLabel *label)
+{
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::ClickFocus);
+}
+
+// Finishes the labels of a page out of view when the page comes into view:
+// fits those whose captions were set meanwhile (measuring a caption loads its
+// font and shapes its text) and makes its result labels selectable. Start-up
+// does either only for the page in front.
+class FinishWhenShown : public QObject
 {
 public:
-    static void defer(QLabel *label, QWidget *page)
+    static void defer(QLabel *label, QWidget *page, const char *pending)
     {
-        static auto *const fitter = new FitWhenShown(qApp);
-        label->setProperty(kFitPendingProperty, true);
-        page->installEventFilter(fitter);
+        static auto *const finisher = new FinishWhenShown(qApp);
+        label->setProperty(pending, true);
+        page->installEventFilter(finisher);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
             watched->removeEventFilter(this);
+            // Made selectable first: a selectable label measures its caption
+            // through its text document.
             for (QLabel *label : watched->findChildren<QLabel *>()) {
-                if (label->property(kFitPendingProperty).toBool()) {
-                    label->setProperty(kFitPendingProperty, QVariant());
+                if (takePending(label, kSelectablePendingProperty))
+                    makeSelectable(label);
+                if (takePending(label, kFitPendingProperty))
                     label->adjustSize();
-                }
             }
         }
         return false;
@@ -61,6 +74,14 @@ public:
 
 private:
     using QObject::QObject;
+
+    static bool takePending(QLabel *label, const char *pending)
+    {
+        if (!label->property(pending).toBool())
+            return false;
+        label->setProperty(pending, QVariant());
+        return true;
+    }
 };
 
 } // namespace
@@ -93,9 +114,10 @@ QLabel *addResultLabel(QWidget *page, const char *name, QPoint at, const QString
     label->setObjectName(QString::fromLatin1(name));
     label->move(at);
     setCaption(label, caption);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Reached by a click, not by Tab, so the pages' tab order stays as it is.
-    label->setFocusPolicy(Qt::ClickFocus);
+    if (QWidget *hidden = pageOutOfView(label))
+        FinishWhenShown::defer(label, hidden, kSelectablePendingProperty);
+    else
+        makeSelectable(label);
     return label;
 }
 
@@ -104,7 +126,7 @@ void setCaption(QLabel *label, const QString &caption)
     const QString before = label->text();
     label->setText(caption);
     if (QWidget *page = pageOutOfView(label))
-        FitWhenShown::defer(label, page);
+        FinishWhenShown::defer(label, page, kFitPendingProperty);
     else
         label->adjustSize();
     if (auto *result = qobject_cast<ResultLabel *>(label))

@@ -31,8 +31,9 @@ QFont windowFont(int pixelSize = 11);
 QLabel *addLabel(QWidget *page, const char *name, const QString &caption, QPoint at,
                  LabelColour colour = LabelColour::WindowText);
 // A label a result is written into: selectable by mouse and keyboard, so its
-// text can be copied. A screen reader speaks it as "<role>: <result>" once
-// its calculation gives it its role.
+// text can be copied, from when its page first comes into view. A screen
+// reader speaks it as "<role>: <result>" once its calculation gives it its
+// role.
 QLabel *addResultLabel(QWidget *page, const char *name, QPoint at,
                        const QString &caption = QString());
 // Sets a label's caption and fits the label to it, on a page out of view when

@@ -24,7 +24,8 @@ inline constexpr int kMaxDigits = 40;
 // The least k with 2^k past 10^kMaxDigits: a denominator that holds 2^k is
 // past the cap.
 inline constexpr int kDenominatorTwos = 133;
-inline const mpz_class kMaxRadicand {"1000000000000"};
+// A double holds it exactly, and GMP compares with a double on every platform.
+inline constexpr double kMaxRadicand = 1e12;
 
 inline Exact whole(long n) { return Number(n); }
 Exact pi();

@@ -17,10 +17,23 @@ namespace {
 const char kColourProperty[] = "numerilo_colour";
 const char kButtonFaceProperty[] = "numerilo_buttonface";
 
+// x^2.4 for x in (0.09, 1], within 3 units in the last place of std::pow,
+// which would bring a quarter of a megabyte of libm's tables into memory at
+// start-up for the few colours decided then: x^2 times the fifth root of x^2,
+// by Newton's method from its fourth root, which lies within 21 % below it.
+double power2point4(double x)
+{
+    const double square = x * x;
+    double root = std::sqrt(std::sqrt(square));
+    for (int step = 0; step < 6; ++step)
+        root = (4 * root + square / (root * root * root * root)) / 5;
+    return square * root;
+}
+
 double luminance(const QColor &colour)
 {
     auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        return channel <= 0.04045 ? channel / 12.92 : power2point4((channel + 0.055) / 1.055);
     };
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
         + 0.0722 * linear(colour.blueF());

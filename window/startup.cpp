@@ -11,6 +11,8 @@
 
 #include <iterator>
 
+#include <malloc.h>
+
 namespace numerilo {
 
 namespace {
@@ -90,8 +92,12 @@ void setUpApplication()
 
     // Set once the event loop runs: the first window is mapped without
     // waiting for eight pictures to be decoded, and takes the icon right
-    // after.
-    QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(QIcon(new IconFiles)); });
+    // after. That ends start-up, whose decoding and font loading leave freed
+    // memory inside the heap, which glibc keeps unless asked to give it back.
+    QTimer::singleShot(0, qApp, [] {
+        QApplication::setWindowIcon(QIcon(new IconFiles));
+        malloc_trim(0);
+    });
 }
 
 } // namespace numerilo

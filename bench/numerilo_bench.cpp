@@ -24,12 +24,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -40,6 +47,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -82,6 +90,157 @@ std::pair<double, double> medianMicrosecondsInTurns(int rounds, First &&first, S
     return {median(firstSamples), median(secondSamples)};
 }
 
+// The floor: the main window's widget tree, kind by kind and named, with the
+// same counts (143 labels with Cyrillic text, 34 line edits, 21 push buttons,
+// 9 check boxes, 4 radio buttons in one group, 5 bevel frames, 2 tab controls,
+// the menu, the status bar with its bar, a hidden About dialog), placed by
+// absolute geometry, with no pictures and no logic.
+namespace qtfloor {
+
+constexpr int kClientW = 688;
+constexpr int kClientH = 434;
+constexpr int kPanelH = 33;
+constexpr int kStatusH = 18;
+constexpr int kLeafPages = 9; // 3 plain top-level pages, 6 nested pages
+
+const char *const kWords[] = {
+    "Площадь",   "Периметр", "Радиус",  "Высота", "Катет",        "Гипотенуза",
+    "Основание", "Угол",     "Степень", "Корень", "Дискриминант", "Объём",
+};
+
+// What is left of each kind for the pages not yet filled; the panel is the
+// 143rd label.
+struct Left
+{
+    int edits = 34, labels = 142, buttons = 21, checks = 9, frames = 5;
+};
+
+int share(int &left, int pagesLeft)
+{
+    const int n = (left + pagesLeft - 1) / pagesLeft;
+    left -= n;
+    return n;
+}
+
+void name(QWidget *widget, const char *kind, int page, int i)
+{
+    const QString n = QStringLiteral("%1%2_%3").arg(QLatin1String(kind)).arg(page).arg(i);
+    widget->setObjectName(n);
+    widget->setAccessibleName(QString::fromUtf8("Поле ") + n);
+}
+
+void fillPage(QWidget *page, int pageIndex, Left &left, int pagesLeft)
+{
+    const int labels = share(left.labels, pagesLeft);
+    const int edits = share(left.edits, pagesLeft);
+    const int buttons = share(left.buttons, pagesLeft);
+    const int checks = share(left.checks, pagesLeft);
+    const int frames = share(left.frames, pagesLeft);
+    for (int i = 0; i < frames; ++i) {
+        auto *frame = new QFrame(page);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        frame->setGeometry(4 + i * 8, 4 + i * 8, 300, 200);
+    }
+    for (int i = 0; i < labels; ++i) {
+        auto *label = new QLabel(page);
+        label->setText(QString::fromUtf8("%1 %2 = ")
+                           .arg(QString::fromUtf8(kWords[(i + pageIndex) % 12]))
+                           .arg(i + 1));
+        label->setGeometry(8 + (i % 3) * 220, 8 + (i / 3) * 18, 150, 16);
+        name(label, "Label", pageIndex, i);
+    }
+    for (int i = 0; i < edits; ++i) {
+        auto *edit = new QLineEdit(page);
+        edit->setGeometry(160 + (i % 3) * 220, 8 + (i / 3) * 24, 50, 21);
+        name(edit, "Edit", pageIndex, i);
+    }
+    for (int i = 0; i < buttons; ++i) {
+        auto *button = new QPushButton(QString::fromUtf8("Вычислить"), page);
+        button->setGeometry(500, 200 + i * 28, 90, 25);
+        name(button, "Button", pageIndex, i);
+    }
+    for (int i = 0; i < checks; ++i) {
+        auto *check = new QCheckBox(QString::fromUtf8("Включить"), page);
+        check->setGeometry(400, 200 + i * 24, 90, 20);
+        name(check, "CheckBox", pageIndex, i);
+    }
+}
+
+void addRadios(QWidget *page)
+{
+    auto *group = new QButtonGroup(page);
+    const char *const names[] = {"Sin", "Cos", "Tg", "Ctg"};
+    for (int i = 0; i < 4; ++i) {
+        auto *radio = new QRadioButton(QString::fromLatin1(names[i]), page);
+        radio->setGeometry(8, 300 + i * 22, 80, 20);
+        name(radio, "RadioButton", 0, i);
+        group->addButton(radio, i);
+    }
+}
+
+std::unique_ptr<QMainWindow> window()
+{
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(QString::fromUtf8("Калькулятор — qt-floor"));
+
+    QMenu *windowMenu = window->menuBar()->addMenu(QString::fromUtf8("Окно"));
+    windowMenu->addAction(QString::fromUtf8("Решение"));
+    windowMenu->addAction(QString::fromUtf8("Обновить"));
+    windowMenu->addAction(QString::fromUtf8("Выход"), window.get(), &QWidget::close);
+    QMenu *help = window->menuBar()->addMenu(QString::fromUtf8("Помощь"));
+    help->addAction(QString::fromUtf8("О программе"));
+
+    auto *central = new QWidget;
+    central->setFixedSize(kClientW, kClientH - kStatusH);
+    auto *panel = new QLabel(QString::fromUtf8("Квадратное уравнение"), central);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setGeometry(0, 0, kClientW, kPanelH);
+
+    auto *tabs = new QTabWidget(central);
+    tabs->setGeometry(0, kPanelH, kClientW, kClientH - kPanelH - kStatusH);
+    Left left;
+    int pagesLeft = kLeafPages;
+    int leaf = 0;
+    const char *const topNames[] = {"Алгебра", "Геометрия", "Тригонометрия", "Римские цифры"};
+    for (int t = 0; t < 4; ++t) {
+        auto *page = new QWidget;
+        tabs->addTab(page, QString::fromUtf8(topNames[t]));
+        if (t == 1) {
+            auto *inner = new QTabWidget(page);
+            inner->setGeometry(4, 4, kClientW - 12, kClientH - kPanelH - kStatusH - 36);
+            const char *const innerNames[] = {"Треугольник",   "Трапеция", "Окружности",
+                                              "Круг и кольцо", "Конус",    "Прямоугольный"};
+            for (int s = 0; s < 6; ++s) {
+                auto *sub = new QWidget;
+                inner->addTab(sub, QString::fromUtf8(innerNames[s]));
+                fillPage(sub, leaf++, left, pagesLeft--);
+            }
+        } else {
+            fillPage(page, leaf++, left, pagesLeft--);
+            if (t == 2)
+                addRadios(page);
+        }
+    }
+    window->setCentralWidget(central);
+
+    auto *progress = new QProgressBar;
+    progress->setFixedSize(100, kStatusH - 2);
+    progress->setTextVisible(false);
+    window->statusBar()->setFixedHeight(kStatusH);
+    window->statusBar()->addWidget(progress);
+
+    // The About window exists, hidden, from the start.
+    auto *about = new QDialog(window.get());
+    about->setWindowTitle(QString::fromUtf8("О программе"));
+    new QLabel(QString::fromUtf8("Калькулятор"), about);
+
+    window->setFixedSize(kClientW, kClientH + window->menuBar()->sizeHint().height());
+    return window;
+}
+
+} // namespace qtfloor
+
 void firstShowOfTheMainWindow()
 {
     const auto showMainWindow = [] {
@@ -90,23 +249,19 @@ void firstShowOfTheMainWindow()
         if (!QTest::qWaitForWindowExposed(&form))
             qFatal("main window not exposed");
     };
-    // The reference: a bare window of the same size with one tab page.
-    const auto showBareWindow = [] {
-        QMainWindow window;
-        auto *pages = new QTabWidget;
-        pages->addTab(new QWidget, QStringLiteral("Page"));
-        window.setCentralWidget(pages);
-        window.resize(688, 434);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qFatal("bare window not exposed");
+    const auto showFloorWindow = [] {
+        const std::unique_ptr<QMainWindow> window = qtfloor::window();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("floor window not exposed");
     };
     showMainWindow(); // warm caches (fonts, styles) for both
-    const double mainWindow = medianMicroseconds(21, showMainWindow);
-    const double bareWindow = medianMicroseconds(21, showBareWindow);
-    std::printf("main window, construct and first show: %8.0f us\n", mainWindow);
-    std::printf("bare window, construct and first show: %8.0f us\n", bareWindow);
-    std::printf("ratio: %.2f\n\n", mainWindow / bareWindow);
+    showFloorWindow();
+    const auto [mainWindow, floorWindow]
+        = medianMicrosecondsInTurns(21, showMainWindow, showFloorWindow);
+    std::printf("main window, construct and first show:  %8.0f us\n", mainWindow);
+    std::printf("floor window, construct and first show: %8.0f us\n", floorWindow);
+    std::printf("ratio: %.2f\n\n", mainWindow / floorWindow);
 }
 
 // What start-up leaves to a page's first view (its pictures), against a later

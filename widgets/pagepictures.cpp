@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QWindow>
 
 #include <utility>
 
@@ -85,7 +86,8 @@ QPixmap palettePicture(const QString &name, qreal ratio, const QColor &ink, bool
 // A picture whose ink takes the palette's text colour, over its fixed
 // colours, at the resolution of the screen it is on. It is drawn when it
 // first comes into view, so that start-up draws only the pictures of the page
-// in front; a palette change while it is out of view waits for the next one.
+// in front, and those as the window paints its first frame, once the window
+// is mapped; a palette change while it is out of view waits for the next one.
 class PalettePicture : public QLabel
 {
 public:
@@ -109,14 +111,26 @@ protected:
 
     void showEvent(QShowEvent *event) override
     {
-        // The screen, and with it the pixel ratio, may differ from the one
-        // the picture was made for.
-        if (m_stale || pixmap().devicePixelRatio() != ratio())
-            render();
+        if (window()->windowHandle() && window()->windowHandle()->isExposed())
+            renderIfOutdated();
         QLabel::showEvent(event);
     }
 
+    void paintEvent(QPaintEvent *event) override
+    {
+        renderIfOutdated();
+        QLabel::paintEvent(event);
+    }
+
 private:
+    // The screen, and with it the pixel ratio, may differ from the one the
+    // picture was made for.
+    void renderIfOutdated()
+    {
+        if (m_stale || pixmap().devicePixelRatio() != ratio())
+            render();
+    }
+
     qreal ratio() const { return devicePixelRatioF() > 1.0 ? 2.0 : 1.0; }
 
     void render()

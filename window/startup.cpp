@@ -6,8 +6,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
-#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 #include <iterator>
 
@@ -75,6 +75,35 @@ private:
     }
 };
 
+// Ends start-up once the first window has painted its first frame: neither
+// the window's mapping nor its first frame waits for the icon's eight
+// pictures to be decoded. Then the heap gives back what start-up's decoding
+// and font loading freed, which glibc would otherwise keep.
+class AfterFirstFrame : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            // Queued: the rest of the frame is painted first.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QApplication::setWindowIcon(QIcon(new IconFiles));
+                    malloc_trim(0);
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void setUpApplication()
@@ -90,14 +119,7 @@ void setUpApplication()
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
 
-    // Set once the event loop runs: the first window is mapped without
-    // waiting for eight pictures to be decoded, and takes the icon right
-    // after. That ends start-up, whose decoding and font loading leave freed
-    // memory inside the heap, which glibc keeps unless asked to give it back.
-    QTimer::singleShot(0, qApp, [] {
-        QApplication::setWindowIcon(QIcon(new IconFiles));
-        malloc_trim(0);
-    });
+    qApp->installEventFilter(new AfterFirstFrame(qApp));
 }
 
 } // namespace numerilo

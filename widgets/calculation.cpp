@@ -88,13 +88,16 @@ std::optional<figure::Sketch> sketchOf(const RunRecord &record, QChar decimalSep
             return std::nullopt;
         inputs.append({record.typed[i], input.value, input.exact});
     }
-    figure::Sketch sketched = sketch(inputs, record, decimalSeparator);
-    // A run that ends in an error has no figure; what its numbers say stays.
+    return sketch(inputs, record, decimalSeparator);
+}
+
+figure::Sketch unlessFailed(figure::Sketch sketch, const RunRecord &record)
+{
     if (record.end != RunRecord::End::Done) {
-        sketched.drawing.reset();
-        sketched.description.clear();
+        sketch.drawing.reset();
+        sketch.description.clear();
     }
-    return sketched;
+    return sketch;
 }
 
 CalculationRun::CalculationRun(RunRecord &record, QChar decimalSeparator)

@@ -76,6 +76,16 @@ QString mismatch(const QStringList &actual, const QStringList &expected)
 
 namespace {
 
+// Where Tab moves the focus from `widget`, whatever is enabled or shown now:
+// the next widget of the focus chain that takes focus by Tab.
+QWidget *nextTabStop(QWidget *widget)
+{
+    QWidget *next = widget->nextInFocusChain();
+    while (next != widget && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+
 // A control as the tab order names it: a radio item by its text.
 QString tabStopName(const QWidget *control)
 {

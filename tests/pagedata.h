@@ -9,7 +9,7 @@
 
 #include "widgets/entryfilter.h"
 
-#include <QHash>
+#include <QMap>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -144,7 +144,7 @@ struct Page
     QList<Control> controls = {};
     QStringList tabOrder = {}; // a radio item by its text
     QList<Arming> arming = {};
-    QHash<QString, QString> names = {}; // accessible names worth spelling out
+    QMap<QString, QString> names = {}; // accessible names worth spelling out
     QList<Enter> enter = {};
     QList<Calculation> calculations = {}; // in the page's order
 };
@@ -635,9 +635,9 @@ inline Page trigonometry()
 }
 
 // Every page by its name.
-inline const QHash<QString, Page> &pages()
+inline const QMap<QString, Page> &pages()
 {
-    static const QHash<QString, Page> all = {
+    static const QMap<QString, Page> all = {
         {"TabSheet1", quadraticEquation()}, {"TabSheet2", power()},
         {"TabSheet8", romanNumerals()},     {"TabSheet4", triangle()},
         {"TabSheet5", trapezoid()},         {"TabSheet6", triangleAndCircle()},

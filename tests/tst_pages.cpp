@@ -236,7 +236,7 @@ void PagesTest::fetchCalculations()
             controls << QString::fromLatin1(result.control);
         for (const pagedata::Result &result : data->results)
             described << result.control;
-        COMPARE_NAMED(what(action + ": the results"), described, controls);
+        COMPARE_NAMED(what(action + ": results declared"), controls, described);
         m_calculations.append({calculation, &*data});
     }
     QStringList declared, described;
@@ -244,7 +244,7 @@ void PagesTest::fetchCalculations()
         declared << data->action;
     for (const pagedata::Calculation &data : m_data->calculations)
         described << data.action;
-    COMPARE_NAMED(what(QStringLiteral("calculations in pagedata.h")), described, declared);
+    COMPARE_NAMED(what(QStringLiteral("calculations declared")), declared, described);
 }
 
 void PagesTest::armEverything()
@@ -593,18 +593,17 @@ void PagesTest::refreshEmptiesOnlyTheBoxes()
     for (const bool untickFirst : {false, true}) {
         if (untickFirst && !checkBoxes.isEmpty())
             QTest::mouseClick(checkBoxes.front(), Qt::LeftButton);
-        QStringList boxes;
-        for (const Control &box : m_data->controls) {
-            if (box.kind == Control::Box) {
-                boxes << box.name;
-                control(box.name)->setProperty("text", QStringLiteral("7"));
-            }
-        }
+        for (QLineEdit *box : m_page->findChildren<QLineEdit *>())
+            box->setText(QStringLiteral("7"));
         const QStringList before = states();
         m_window.form->N3->trigger();
-        for (QLineEdit *box : m_page->findChildren<QLineEdit *>())
+        for (QLineEdit *box : m_page->findChildren<QLineEdit *>()) {
+            const bool declared = std::ranges::any_of(m_data->controls, [box](const Control &row) {
+                return row.kind == Control::Box && row.name == box->objectName();
+            });
             COMPARE_NAMED(what(box->objectName()), box->text(),
-                          boxes.contains(box->objectName()) ? QString() : QStringLiteral("7"));
+                          declared ? QString() : QStringLiteral("7"));
+        }
         COMPARE_NAMED(what(QStringLiteral("labels and check boxes")), states(), before);
     }
 }

@@ -454,6 +454,8 @@ void PagesTest::eachCheckBoxArmsItsList()
     for (const pagedata::Arming &arming : m_data->arming) {
         auto *checkBox = qobject_cast<QCheckBox *>(control(arming.checkBox));
         QVERIFY2(checkBox, qPrintable(what("has no check box " + arming.checkBox)));
+        for (const QString &listed : arming.enabled + arming.red)
+            QVERIFY2(control(listed), qPrintable(what("has no control " + listed)));
         const auto verifyArmed = [&](bool armed) {
             const QString state = armed ? QStringLiteral(" ticked: ") : QStringLiteral(" unticked: ");
             for (const Control &expected : m_data->controls) {
@@ -538,6 +540,12 @@ void PagesTest::enterRunsTheCalculationsOfItsBox()
     for (const pagedata::Enter &enter : m_data->enter) {
         auto *box = qobject_cast<QLineEdit *>(control(enter.box));
         QVERIFY2(box, qPrintable(what("has no box " + enter.box)));
+        for (const QString &action : enter.actions) {
+            QVERIFY2(std::ranges::find(m_data->calculations, action,
+                                       &pagedata::Calculation::action)
+                         != m_data->calculations.cend(),
+                     qPrintable(what("has no calculation " + action)));
+        }
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             for (const auto &[calculation, data] : m_calculations) {
                 for (const pagedata::Result &result : data->results)

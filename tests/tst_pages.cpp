@@ -403,8 +403,14 @@ void PagesTest::namesEveryInputResultAndPicture()
                  qPrintable(what(name + " is named as " + names.value(spoken) + ": " + spoken)));
         names.insert(spoken, name);
     }
-    for (auto name = m_data->names.cbegin(); name != m_data->names.cend(); ++name)
-        COMPARE_NAMED(what(name.key()), control(name.key())->accessibleName(), name.value());
+    for (auto name = m_data->names.cbegin(); name != m_data->names.cend(); ++name) {
+        QWidget *spelledOut = control(name.key());
+        QVERIFY2(spelledOut, qPrintable(what("has no control " + name.key())));
+        COMPARE_NAMED(what(name.key()), spelledOut->accessibleName(), name.value());
+        COMPARE_NAMED(what(name.key()),
+                      QAccessible::queryAccessibleInterface(spelledOut)->text(QAccessible::Name),
+                      name.value());
+    }
     for (const QString &result : results) {
         if (auto *label = qobject_cast<QLabel *>(control(result)))
             QVERIFY2(label->textInteractionFlags() & Qt::TextSelectableByMouse,

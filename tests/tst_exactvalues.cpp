@@ -112,11 +112,9 @@ void ExactValuesTest::runShowsTheTextbookForms_data()
     QTest::addColumn<QString>("result"); // a result control, and its form
     QTest::addColumn<QString>("form");
 
+    // Every calculation's run on typical inputs is checked in tst_pages; these
+    // are forms of other kinds.
     const QStringList quadratic = {QStringLiteral("CheckBox2")};
-    QTest::newRow("quadratic, two roots")
-        << "TabSheet1" << quadratic << QStringList {"Edit1=2", "Edit2=-3", "Edit3=-1"} << ""
-        << "SpeedButton2" << "Точно: D = 17; x1 = (3 + √17)/4; x2 = (3 − √17)/4" << "Label20"
-        << "Точно: (3 + √17)/4";
     QTest::newRow("quadratic, whole roots")
         << "TabSheet1" << quadratic << QStringList {"Edit1=1", "Edit2=-3", "Edit3=2"} << ""
         << "SpeedButton2" << "Точно: D = 1; x1 = 2; x2 = 1" << "Label21" << "Точно: 1";
@@ -130,9 +128,6 @@ void ExactValuesTest::runShowsTheTextbookForms_data()
         << "SpeedButton2" << "Точно: D = 0" << "Label5" << "Точно: 0";
 
     const QStringList power = {QStringLiteral("CheckBox3")};
-    QTest::newRow("power, whole") << "TabSheet2" << power << QStringList {"Edit19=2", "Edit20=10"}
-                                  << "" << "SpeedButton3" << "Точно: 2^10 = 1024" << "Edit21"
-                                  << "Точно: 1024";
     QTest::newRow("power, fraction")
         << "TabSheet2" << power << QStringList {"Edit19=2,5", "Edit20=-2"} << ""
         << "SpeedButton3" << "Точно: 2,5^-2 = 4/25" << "Edit21" << "Точно: 4/25";
@@ -145,10 +140,6 @@ void ExactValuesTest::runShowsTheTextbookForms_data()
     QTest::newRow("power, negative base")
         << "TabSheet2" << power << QStringList {"Edit19=-2", "Edit20=3"} << ""
         << "SpeedButton3" << "Точно: (-2)^3 = −8" << "Edit21" << "Точно: −8";
-
-    QTest::newRow("sin 15") << "TabSheet7" << QStringList() << QStringList {"Edit15=15"} << "Sin"
-                            << "SpeedButton13" << "Точно: sin 15° = (√6 − √2)/4" << "Edit16"
-                            << "Точно: (√6 − √2)/4";
     QTest::newRow("sin 18") << "TabSheet7" << QStringList() << QStringList {"Edit15=18"} << "Sin"
                             << "SpeedButton13" << "Точно: sin 18° = (√5 − 1)/4" << "Edit16"
                             << "Точно: (√5 − 1)/4";
@@ -162,72 +153,14 @@ void ExactValuesTest::runShowsTheTextbookForms_data()
                             << "SpeedButton13" << "Точно: ctg 30° = √3" << "Edit16"
                             << "Точно: √3";
 
-    const QStringList right = {QStringLiteral("CheckBox4")};
-    const QStringList equilateral = {QStringLiteral("CheckBox5")};
-    QTest::newRow("right triangle area")
-        << "TabSheet4" << right << QStringList {"Edit4=3", "Edit5=4"} << "" << "SpeedButton4"
-        << "Точно: S = 6" << "Label38" << "Точно: 6";
-    QTest::newRow("hypotenuse") << "TabSheet4" << right << QStringList {"Edit4=5", "Edit5=5"}
-                                << "" << "SpeedButton5" << "Точно: c = 5√2" << "Label53"
-                                << "Точно: 5√2";
-    QTest::newRow("equilateral area")
-        << "TabSheet4" << equilateral << QStringList {"Edit6=3"} << "" << "SpeedButton6"
-        << "Точно: S = 9√3/4" << "Label68" << "Точно: 9√3/4";
-    QTest::newRow("equilateral height")
-        << "TabSheet4" << equilateral << QStringList {"Edit6=3"} << "" << "SpeedButton7"
-        << "Точно: H = 3√3/2" << "Label69" << "Точно: 3√3/2";
-
-    QTest::newRow("trapezoid") << "TabSheet5" << QStringList {"CheckBox1"}
-                               << QStringList {"Edit7=3", "Edit8=4", "Edit9=3"} << ""
-                               << "SpeedButton8" << "Точно: S = 21/2" << "Label83"
-                               << "Точно: 21/2";
-
-    QTest::newRow("S1") << "TabSheet6" << QStringList {"CheckBox8"}
-                        << QStringList {"Edit10=3", "Edit13=5"} << "" << "SpeedButton9"
-                        << "Точно: S1 = 15/2" << "Label113" << "Точно: 15/2";
-    QTest::newRow("S2") << "TabSheet6" << QStringList {"CheckBox7"}
-                        << QStringList {"Edit10=3", "Edit11=4", "Edit14=60"} << ""
-                        << "SpeedButton10" << "Точно: S2 = 3√3" << "Label115" << "Точно: 3√3";
-    QTest::newRow("S3") << "TabSheet6" << QStringList {"CheckBox6"}
+    QTest::newRow("Heron's area, irrational") << "TabSheet6" << QStringList {"CheckBox6"}
                         << QStringList {"Edit10=2", "Edit11=3", "Edit12=4"} << ""
                         << "SpeedButton11" << "Точно: S3 = 3√15/4" << "Label114"
                         << "Точно: 3√15/4";
-    QTest::newRow("p") << "TabSheet6" << QStringList {"CheckBox9"}
+    QTest::newRow("half perimeter, a fraction") << "TabSheet6" << QStringList {"CheckBox9"}
                        << QStringList {"Edit10=2", "Edit11=3", "Edit12=4"} << ""
                        << "SpeedButton12" << "Точно: p = 9/2" << "Label7" << "Точно: 9/2";
-    QTest::newRow("circumscribed circle")
-        << "TabSheet6" << QStringList {"CheckBox6"}
-        << QStringList {"Edit10=3", "Edit11=4", "Edit12=5", "Edit22=2,5"} << ""
-        << "SpeedButton15" << "Точно: S = 6" << "Label127" << "Точно: 6";
-    QTest::newRow("inscribed circle")
-        << "TabSheet6" << QStringList {"CheckBox6"}
-        << QStringList {"Edit10=3", "Edit11=4", "Edit12=5", "Edit23=1"} << ""
-        << "SpeedButton16" << "Точно: S = 6" << "Label130" << "Точно: 6";
-
-    QTest::newRow("circle") << "TabSheet9" << QStringList() << QStringList {"Edit24=2,5"} << ""
-                            << "SpeedButton17" << "Точно: S = 25π/4; L = 5π" << "Label148"
-                            << "Точно: 5π";
-    QTest::newRow("ring") << "TabSheet9" << QStringList() << QStringList {"Edit25=3", "Edit26=2"}
-                          << "" << "SpeedButton18" << "Точно: S = 5π" << "Label156"
-                          << "Точно: 5π";
-
-    QTest::newRow("cone") << "TabSheet10" << QStringList() << QStringList {"Edit27=3", "Edit28=4"}
-                          << "" << "SpeedButton19" << "Точно: V = 4" << "Label167"
-                          << "Точно: 4";
-    QTest::newRow("right cone") << "TabSheet10" << QStringList()
-                                << QStringList {"Edit29=3", "Edit30=4"} << "" << "SpeedButton20"
-                                << "Точно: V = 12π; S = 15π" << "Label180" << "Точно: 12π";
-    QTest::newRow("truncated cone volume")
-        << "TabSheet10" << QStringList() << QStringList {"Edit31=1", "Edit32=2", "Edit33=3"} << ""
-        << "SpeedButton21" << "Точно: V = 7π" << "Label189" << "Точно: 7π";
-    QTest::newRow("truncated cone lateral area")
-        << "TabSheet10" << QStringList() << QStringList {"Edit31=1", "Edit32=2", "Edit34=5"} << ""
-        << "SpeedButton22" << "Точно: S = 15π" << "Label190" << "Точно: 15π";
-
-    // A page whose results are no numbers, and an angle with no exact value.
-    QTest::newRow("roman numeral: none")
-        << "TabSheet8" << QStringList() << QStringList {"Edit17=1984"} << "" << "SpeedButton14"
-        << "" << "Edit18" << "";
+    // An angle with no exact value.
     QTest::newRow("sin 1: none") << "TabSheet7" << QStringList() << QStringList {"Edit15=1"}
                                  << "Sin" << "SpeedButton13" << "" << "Edit16" << "";
 }

@@ -3,6 +3,7 @@
 // failures of saving it.
 
 #include "guitest.h"
+#include "pagedata.h"
 
 #include "pages/registry.h"
 #include "solution/solutionform.h"
@@ -287,50 +288,34 @@ QString SolutionTest::runLatexCheck(const QString &fragment)
 
 void SolutionTest::latexFragmentParsesAndABrokenOneDoesNot()
 {
-    // Every page's calculations, one run each, with roots, pi and fractions.
-    struct Run
-    {
-        const char *page;
-        QList<QPair<const char *, const char *>> typed;
-        QStringList buttons;
-    };
-    const QList<Run> runs = {
-        {"TabSheet1", {{"Edit1", "2"}, {"Edit2", "-3"}, {"Edit3", "-1"}}, {"SpeedButton2"}},
-        {"TabSheet2", {{"Edit19", "2"}, {"Edit20", "0,5"}}, {"SpeedButton3"}},
-        {"TabSheet9", {{"Edit24", "2,5"}, {"Edit25", "3"}, {"Edit26", "1"}},
-         {"SpeedButton17", "SpeedButton18"}},
-        {"TabSheet10",
-         {{"Edit27", "3"}, {"Edit28", "4"}, {"Edit29", "1"}, {"Edit30", "2"}, {"Edit31", "1"},
-          {"Edit32", "2"}, {"Edit33", "3"}, {"Edit34", "5"}},
-         {"SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22"}},
-        {"TabSheet5", {{"Edit7", "3"}, {"Edit8", "5"}, {"Edit9", "2"}}, {"SpeedButton8"}},
-        {"TabSheet6",
-         {{"Edit10", "3"}, {"Edit11", "4"}, {"Edit12", "5"}, {"Edit13", "2"}, {"Edit14", "30"},
-          {"Edit22", "2,5"}, {"Edit23", "1"}},
-         {"SpeedButton9", "SpeedButton10", "SpeedButton11", "SpeedButton12", "SpeedButton15",
-          "SpeedButton16"}},
-        {"TabSheet8", {{"Edit17", "1984"}}, {"SpeedButton14"}},
-        {"TabSheet7", {{"Edit15", "15"}}, {"SpeedButton13"}},
-    };
+    // Every page's calculations, one run each on the page data's inputs, with
+    // roots, pi and fractions.
     QStringList pages, fragments, broken;
-    for (const Run &run : runs) {
-        QWidget *page = m_window.showPage(QString::fromLatin1(run.page));
+    for (const PageRow &row : pageRegistry()) {
+        if (!row.make)
+            continue;
+        QWidget *page = m_window.showPage(QString::fromLatin1(row.name));
         for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
             if (!box->isChecked())
                 QTest::mouseClick(box, Qt::LeftButton);
         }
-        if (auto *sin = page->findChild<QRadioButton *>())
-            sin->click();
-        for (const auto &[box, text] : run.typed)
-            m_window.enter(QString::fromLatin1(box), QString::fromUtf8(text));
-        for (const QString &button : run.buttons)
-            m_window.click(button);
+        const pagedata::Page data = pagedata::pages().value(QString::fromLatin1(row.name));
+        QVERIFY2(!data.calculations.isEmpty(), row.name);
+        for (const pagedata::Calculation &calculation : data.calculations) {
+            for (QRadioButton *item : page->findChildren<QRadioButton *>()) {
+                if (item->text() == calculation.choice)
+                    item->click();
+            }
+            for (const QString &input : calculation.inputs)
+                m_window.enter(input.section(u'=', 0, 0), input.section(u'=', 1));
+            m_window.control<QAction>(calculation.action)->trigger();
+        }
         QCOMPARE(m_window.recorder->messages.size(), 0);
         const QString latex = solutionLatex(m_form->solution());
-        QVERIFY2(!m_form->solution().isEmpty(), run.page);
+        QVERIFY2(!m_form->solution().isEmpty(), row.name);
         // Each page's fragment, and for the checker itself: a lost brace (where
         // there is a fraction), an unescaped ampersand.
-        pages << QString::fromLatin1(run.page);
+        pages << QString::fromLatin1(row.name);
         fragments << latex;
         if (latex.contains(u"\\frac"))
             broken << QString(latex).replace(QStringLiteral("\\frac{"), QStringLiteral("\\frac"));

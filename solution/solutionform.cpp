@@ -54,11 +54,12 @@ SolutionForm::PrintDialog &printDialog()
 // A figure copied or saved as a picture, in pixels of a 96-per-inch screen.
 constexpr QSizeF kCopiedFigureSize(440, 330);
 
-QString cannotSave(const QString &path, const QString &error)
+// `what` in the accusative: "решение", "рисунок".
+QString cannotSave(const QString &what, const QString &path, const QString &error)
 {
-    return QStringLiteral("Не удалось сохранить решение в файл «%1»: %2.\nПроверьте, что папка "
+    return QStringLiteral("Не удалось сохранить %1 в файл «%2»: %3.\nПроверьте, что папка "
                           "существует, доступна для записи и на диске есть место.")
-        .arg(QDir::toNativeSeparators(path), error);
+        .arg(what, QDir::toNativeSeparators(path), error);
 }
 
 QPushButton *addFormButton(QWidget *form, QLayout *row, const char *name, const QString &caption)
@@ -215,7 +216,7 @@ void SolutionForm::SolutionSavePdfClick()
         return;
     QString error;
     if (!saveSolutionPdf(m_solution, path, &error))
-        showMessage(MessageKind::Error, cannotSave(path, error));
+        showMessage(MessageKind::Error, cannotSave(QStringLiteral("решение"), path, error));
 }
 
 void SolutionForm::SolutionCopyFigureClick()
@@ -252,7 +253,7 @@ void SolutionForm::SolutionSaveFigureClick()
         },
         &error);
     if (!saved)
-        showMessage(MessageKind::Error, cannotSave(path, error));
+        showMessage(MessageKind::Error, cannotSave(QStringLiteral("рисунок"), path, error));
 }
 
 void SolutionForm::setSaveFileDialog(SaveFileDialog dialog)
@@ -303,8 +304,13 @@ bool saveSafely(const QString &path, const std::function<bool(QIODevice *)> &wri
         *error = file.errorString();
         return false;
     }
-    if (!write(&file))
-        file.cancelWriting();
+    // The last writes wait in the buffer: a failure to write them shows in
+    // the flush, which the commit would not report. Left uncommitted, the
+    // temporary file goes.
+    if (!write(&file) || !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
     if (!file.commit()) {
         *error = file.errorString();
         return false;

@@ -37,6 +37,8 @@ private slots:
     void runShowsTheTextbookForms();
     void failedRunEmptiesTheLine_data();
     void failedRunEmptiesTheLine();
+    void numbersThatMakeNoFigureAreSaid_data();
+    void numbersThatMakeNoFigureAreSaid();
     void formGoesWhenItsResultIsEmptiedOrReplaced();
     void refreshEmptiesTheLineAndTheBoxesForms();
     void eachPageShowsItsOwnLastLine();
@@ -214,6 +216,101 @@ void ExactValuesTest::failedRunEmptiesTheLine()
     QCOMPARE(exactLabel()->text(), sentence);
     QCOMPARE(exactLabel()->accessibleDescription(), sentence);
     QCOMPARE(exactFormOf(m_window.control("Label5")), discriminantForm);
+}
+
+void ExactValuesTest::numbersThatMakeNoFigureAreSaid_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("armingBoxes");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("error"); // the run's own, which stays as it is
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("result"); // a result the run writes, and its description
+    QTest::addColumn<QString>("description");
+
+    const QStringList rightTriangle = {QStringLiteral("CheckBox4")};
+    QTest::newRow("a negative leg")
+        << "TabSheet4" << rightTriangle << QStringList {"Edit4=-3", "Edit5=4"} << ""
+        << "SpeedButton4" << "" << "Длина должна быть больше нуля: a = -3" << "Label38"
+        << "Точно: −6\nДлина должна быть больше нуля: a = -3";
+    QTest::newRow("a height of 0") << "TabSheet5" << QStringList {"CheckBox1"}
+                                   << QStringList {"Edit7=3", "Edit8=5", "Edit9=0"} << ""
+                                   << "SpeedButton8" << "" << "Длина должна быть больше нуля: h = 0"
+                                   << "Label83" << "Точно: 0\nДлина должна быть больше нуля: h = 0";
+    const QStringList heron = {QStringLiteral("CheckBox6")};
+    QTest::newRow("no such triangle: the run's error and why")
+        << "TabSheet6" << heron << QStringList {"Edit10=1", "Edit11=2", "Edit12=5"} << ""
+        << "SpeedButton11" << reported::kInvalid
+        << "Треугольника со сторонами 1, 2 и 5 не существует: 1 + 2 < 5" << "" << "";
+    QTest::newRow("a length comes before the triangle")
+        << "TabSheet6" << heron << QStringList {"Edit10=-1", "Edit11=2", "Edit12=5"} << ""
+        << "SpeedButton11" << reported::kInvalid << "Длина должна быть больше нуля: a = -1" << ""
+        << "";
+    QTest::newRow("a degenerate triangle")
+        << "TabSheet6" << QStringList {"CheckBox9"}
+        << QStringList {"Edit10=1", "Edit11=2", "Edit12=3"} << "" << "SpeedButton12" << ""
+        << "Треугольник со сторонами 1, 2 и 3 вырожден: 1 + 2 = 3" << "Label7"
+        << "Точно: 3\nТреугольник со сторонами 1, 2 и 3 вырожден: 1 + 2 = 3";
+    QTest::newRow("an angle of 200°")
+        << "TabSheet6" << QStringList {"CheckBox7"}
+        << QStringList {"Edit10=3", "Edit11=4", "Edit14=200"} << "" << "SpeedButton10" << ""
+        << "Угол треугольника должен быть больше 0° и меньше 180°: C = 200°" << "Label115"
+        << "Угол треугольника должен быть больше 0° и меньше 180°: C = 200°";
+    QTest::newRow("a circumradius the sides contradict")
+        << "TabSheet6" << heron << QStringList {"Edit10=3", "Edit11=4", "Edit12=5", "Edit22=3"}
+        << "" << "SpeedButton15" << "" << "Стороны 3, 4 и 5 дают R = 2,5, а введено R = 3"
+        << "Label127" << "Точно: 5\nСтороны 3, 4 и 5 дают R = 2,5, а введено R = 3";
+    QTest::newRow("an inradius the sides contradict")
+        << "TabSheet6" << heron << QStringList {"Edit10=3", "Edit11=4", "Edit12=5", "Edit23=2"}
+        << "" << "SpeedButton16" << "" << "Стороны 3, 4 и 5 дают r = 1, а введено r = 2"
+        << "Label130" << "Точно: 12\nСтороны 3, 4 и 5 дают r = 1, а введено r = 2";
+    QTest::newRow("a base area below 0")
+        << "TabSheet10" << QStringList() << QStringList {"Edit27=-2", "Edit28=3"} << ""
+        << "SpeedButton19" << "" << "Площадь основания должна быть больше нуля: S = -2"
+        << "Label167" << "Точно: −2\nПлощадь основания должна быть больше нуля: S = -2";
+    QTest::newRow("an inner radius past the outer")
+        << "TabSheet9" << QStringList() << QStringList {"Edit25=3", "Edit26=5"} << ""
+        << "SpeedButton18" << "" << "Внутренний радиус больше внешнего: r = 5, R = 3"
+        << "Label156" << "Точно: −16π\nВнутренний радиус больше внешнего: r = 5, R = 3";
+    QTest::newRow("a ring of no width")
+        << "TabSheet9" << QStringList() << QStringList {"Edit25=3", "Edit26=3"} << ""
+        << "SpeedButton18" << "" << "Кольцо вырождено: r = R = 3" << "Label156"
+        << "Точно: 0\nКольцо вырождено: r = R = 3";
+    QTest::newRow("a slant too short")
+        << "TabSheet10" << QStringList() << QStringList {"Edit34=1", "Edit31=1", "Edit32=3"}
+        << "" << "SpeedButton22" << "" << "Образующая короче разности радиусов: a = 1, R − r = 2"
+        << "Label190" << "Точно: 4π\nОбразующая короче разности радиусов: a = 1, R − r = 2";
+    QTest::newRow("tg 90") << "TabSheet7" << QStringList() << QStringList {"Edit15=90"} << "Tg"
+                           << "SpeedButton13" << reported::kDivision
+                           << "tg 90° не существует: cos 90° = 0" << "" << "";
+    QTest::newRow("ctg 180") << "TabSheet7" << QStringList() << QStringList {"Edit15=180"}
+                             << "Ctg" << "SpeedButton13" << reported::kDivision
+                             << "ctg 180° не существует: sin 180° = 0" << "" << "";
+}
+
+// The status line says what the numbers say in place of the exact line, and
+// each result the run writes carries it in its description. The results and
+// the run's own errors stay as they are.
+void ExactValuesTest::numbersThatMakeNoFigureAreSaid()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, armingBoxes);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, function);
+    QFETCH(QString, button);
+    QFETCH(QString, error);
+    QFETCH(QString, sentence);
+    QFETCH(QString, result);
+    QFETCH(QString, description);
+    compute(page, armingBoxes, inputs, function, button);
+    QCOMPARE(m_window.recorder->texts(MessageKind::Error),
+             error.isEmpty() ? QStringList() : QStringList {error});
+    QCOMPARE(exactLabel()->text(), sentence);
+    QCOMPARE(exactLabel()->accessibleDescription(), sentence);
+    if (!result.isEmpty())
+        QCOMPARE(exactFormOf(m_window.control(result)), description);
 }
 
 void ExactValuesTest::formGoesWhenItsResultIsEmptiedOrReplaced()

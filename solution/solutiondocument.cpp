@@ -179,11 +179,11 @@ QList<int> fillDocument(QTextDocument *document, const Solution &solution,
             }
             if (line.sketch) {
                 cursor.insertText(QString(QChar::ObjectReplacementCharacter),
-                                  figures->format(*line.sketch->drawing));
+                                  figures->format(*line.sketch->drawing()));
                 QTextCharFormat caption;
                 caption.setFontItalic(true);
                 addBlock(blockWithMargins(0, 2), caption,
-                         QStringLiteral("Рисунок: ") + line.sketch->description);
+                         QStringLiteral("Рисунок: ") + line.sketch->description());
             }
             break;
         }

@@ -158,7 +158,7 @@ void SolutionForm::showEvent(QShowEvent *event)
 
 const RunRecord *SolutionForm::chosenFigureStep() const
 {
-    const auto drawn = [](const RunRecord &step) { return step.sketch && step.sketch->drawing; };
+    const auto drawn = [](const RunRecord &step) { return step.sketch && step.sketch->drawing(); };
     const int cursorBlock = SolutionText->textCursor().blockNumber();
     const RunRecord *chosen = nullptr;
     for (qsizetype i = 0; i < m_solution.steps.size() && i < m_stepBlocks.size(); ++i) {
@@ -224,7 +224,7 @@ void SolutionForm::SolutionCopyFigureClick()
     const RunRecord *step = chosenFigureStep();
     if (!step)
         return;
-    const figure::Drawing &drawing = *step->sketch->drawing;
+    const figure::Drawing &drawing = *step->sketch->drawing();
     const figure::Colours colours = lookOnPaper().figure;
     auto *picture = new QMimeData;
     picture->setImageData(figureImage(drawing, kCopiedFigureSize, 2.0, colours));
@@ -240,7 +240,7 @@ void SolutionForm::SolutionSaveFigureClick()
     const QString path = saveFileDialog()(this, proposedFigurePath(*step));
     if (path.isEmpty())
         return;
-    const figure::Drawing &drawing = *step->sketch->drawing;
+    const figure::Drawing &drawing = *step->sketch->drawing();
     const figure::Colours colours = lookOnPaper().figure;
     const bool png = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
     QString error;

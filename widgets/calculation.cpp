@@ -74,7 +74,7 @@ QString RunRecord::exactLine() const
     return forms.isEmpty() ? QString() : QStringLiteral("Точно: ") + forms.join(QStringLiteral("; "));
 }
 
-QString RunRecord::sentence() const { return sketch ? sketch->sentence : QString(); }
+QString RunRecord::sentence() const { return sketch ? sketch->sentence() : QString(); }
 
 std::optional<figure::Sketch> sketchOf(const RunRecord &record, QChar decimalSeparator)
 {
@@ -93,11 +93,7 @@ std::optional<figure::Sketch> sketchOf(const RunRecord &record, QChar decimalSep
 
 figure::Sketch unlessFailed(figure::Sketch sketch, const RunRecord &record)
 {
-    if (record.end != RunRecord::End::Done) {
-        sketch.drawing.reset();
-        sketch.description.clear();
-    }
-    return sketch;
+    return record.end == RunRecord::End::Done ? sketch : figure::Sketch(sketch.sentence());
 }
 
 CalculationRun::CalculationRun(RunRecord &record, QChar decimalSeparator)

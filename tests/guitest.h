@@ -9,6 +9,7 @@
 #include "window/mainunit.h"
 #include "window/startup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 #include <QAbstractButton>
@@ -24,6 +25,18 @@
 #define REQUIRE_CHILD(var, Type, root, name)                                                    \
     auto *var = (root)->findChild<Type *>(QStringLiteral(name));                                 \
     QVERIFY2(var, "no " #Type " named " name)
+
+// A result's exact form as its tooltip and accessible description give it,
+// which must agree.
+inline QString exactFormOf(QWidget *control)
+{
+    const QString description
+        = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+    if (description != control->toolTip() || description != control->accessibleDescription())
+        return QStringLiteral("tooltip '%1' and description '%2' differ")
+            .arg(control->toolTip(), control->accessibleDescription());
+    return description;
+}
 
 inline void pinLocale(QLocale::Language language, QLocale::Territory territory)
 {

@@ -51,8 +51,6 @@ private:
     // clicks the button if one is named.
     void compute(const QString &page, const QStringList &armingBoxes, const QStringList &inputs,
                  const QString &function, const QString &button);
-    // The tooltip and the accessible description, which must agree.
-    static QString exactFormOf(QWidget *control);
 
     WindowFixture m_window;
 };
@@ -80,15 +78,6 @@ void ExactValuesTest::compute(const QString &page, const QStringList &armingBoxe
         m_window.click(button);
 }
 
-QString ExactValuesTest::exactFormOf(QWidget *control)
-{
-    const QString description
-        = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
-    if (description != control->toolTip() || description != control->accessibleDescription())
-        return QStringLiteral("tooltip '%1' and description '%2' differ")
-            .arg(control->toolTip(), control->accessibleDescription());
-    return description;
-}
 
 void ExactValuesTest::statusLineSitsRightOfTheBarAndIsNamed()
 {

@@ -110,16 +110,6 @@ QStringList textsOn(const QWidget *page)
     return texts;
 }
 
-// The tooltip and the accessible description, which must agree.
-QString exactFormOf(QWidget *control)
-{
-    const QString description
-        = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
-    if (description != control->toolTip() || description != control->accessibleDescription())
-        return QStringLiteral("tooltip '%1' and description '%2' differ")
-            .arg(control->toolTip(), control->accessibleDescription());
-    return description;
-}
 
 // Clicks the tabs that bring `sheet` to the front, the outer one first.
 void clickTabsOf(QWidget *sheet)

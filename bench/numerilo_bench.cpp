@@ -752,7 +752,7 @@ void figuresDrawn()
         const double cost = medianMicroseconds(51, [&sketch, &image, &colours] {
             const Sketch drawn = sketch();
             QPainter painter(&image);
-            paint(painter, *drawn.drawing, QRectF(0, 0, 200, 160), colours);
+            paint(painter, *drawn.drawing(), QRectF(0, 0, 200, 160), colours);
         });
         if (cost > slowest) {
             slowest = cost;
@@ -765,18 +765,26 @@ void figuresDrawn()
 
 } // namespace
 
+// Every measurement, or those named on the command line ("runs figures").
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     numerilo::setUpApplication();
-    firstShowOfTheMainWindow();
-    firstViewOfThePages();
-    readingAndFormatting();
-    formulaCosts();
-    exactFormCosts();
-    longestTextsReadExactly();
-    romanNumeralsShown();
-    runCosts();
-    figuresDrawn();
+    const std::pair<const char *, void (*)()> measurements[] = {
+        {"window", firstShowOfTheMainWindow},
+        {"pages", firstViewOfThePages},
+        {"reading", readingAndFormatting},
+        {"formulas", formulaCosts},
+        {"exact", exactFormCosts},
+        {"longest", longestTextsReadExactly},
+        {"roman", romanNumeralsShown},
+        {"runs", runCosts},
+        {"figures", figuresDrawn},
+    };
+    const QStringList chosen = app.arguments().mid(1);
+    for (const auto &[name, measure] : measurements) {
+        if (chosen.isEmpty() || chosen.contains(QLatin1String(name)))
+            measure();
+    }
     return 0;
 }

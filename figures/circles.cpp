@@ -22,11 +22,13 @@ Sketch circle(const Number &R, QChar)
     if (const QString why = notPositive({{"R", R}}); !why.isEmpty())
         return refused(why);
 
-    Drawing drawing;
-    drawing.add(Drawing::Circle {.radius = 1, .pen = Pen::Accent, .fill = Fill::Tint});
-    addRadius(drawing, QPointF(), 1, atDegrees(20), labelled({"R", R}), Pen::Ink);
-    drawing.add(Drawing::Dot {.role = "centre"});
-    return drawn(std::move(drawing), QStringLiteral("Круг радиуса ") + labelled({"R", R}));
+    return Sketch({}, [R] {
+        Drawing drawing;
+        drawing.add(Drawing::Circle {.radius = 1, .pen = Pen::Accent, .fill = Fill::Tint});
+        addRadius(drawing, QPointF(), 1, atDegrees(20), labelled({"R", R}), Pen::Ink);
+        drawing.add(Drawing::Dot {.role = "centre"});
+        return drawn(std::move(drawing), QStringLiteral("Круг радиуса ") + labelled({"R", R}));
+    });
 }
 
 Sketch ring(const Number &R, const Number &r, QChar)
@@ -42,24 +44,26 @@ Sketch ring(const Number &R, const Number &r, QChar)
     if (order == 0)
         return refused(QStringLiteral("Кольцо вырождено: r = ") + labelled({"R", R}));
 
-    Proportions proportions({R.value, r.value});
-    const double inner = proportions.of(r.value);
-    Drawing drawing;
-    drawing.add(
-        Drawing::Circle {.radius = 1, .pen = Pen::Accent, .fill = Fill::Tint, .role = "outer"});
-    if (inner > 0) {
-        drawing.add(Drawing::Circle {
-            .radius = inner, .pen = Pen::Accent, .fill = Fill::Ground, .role = "inner"});
-        addRadius(drawing, QPointF(), inner, atDegrees(160), labelled({"r", r}), Pen::Ink);
-    } else {
-        drawing.add(Drawing::Label {.text = labelled({"r", r}), .side = QPointF(0, -1)});
-    }
-    addRadius(drawing, QPointF(), 1, atDegrees(20), labelled({"R", R}), Pen::Ink);
-    drawing.add(Drawing::Dot {.role = "centre"});
-    return drawn(std::move(drawing),
-                 QStringLiteral("Кольцо между окружностями радиусов ") + labelled({"R", R})
-                     + QStringLiteral(" и ") + labelled({"r", r}),
-                 proportions.toScale());
+    return Sketch({}, [R, r] {
+        Proportions proportions({R.value, r.value});
+        const double inner = proportions.of(r.value);
+        Drawing drawing;
+        drawing.add(
+            Drawing::Circle {.radius = 1, .pen = Pen::Accent, .fill = Fill::Tint, .role = "outer"});
+        if (inner > 0) {
+            drawing.add(Drawing::Circle {
+                .radius = inner, .pen = Pen::Accent, .fill = Fill::Ground, .role = "inner"});
+            addRadius(drawing, QPointF(), inner, atDegrees(160), labelled({"r", r}), Pen::Ink);
+        } else {
+            drawing.add(Drawing::Label {.text = labelled({"r", r}), .side = QPointF(0, -1)});
+        }
+        addRadius(drawing, QPointF(), 1, atDegrees(20), labelled({"R", R}), Pen::Ink);
+        drawing.add(Drawing::Dot {.role = "centre"});
+        return drawn(std::move(drawing),
+                     QStringLiteral("Кольцо между окружностями радиусов ") + labelled({"R", R})
+                         + QStringLiteral(" и ") + labelled({"r", r}),
+                     proportions.toScale());
+    });
 }
 
 } // namespace numerilo::figure

@@ -75,15 +75,17 @@ Sketch coneByBaseArea(const Number &S, const Number &h, QChar)
     if (const QString why = notPositive({{"h", h}}); !why.isEmpty())
         return refused(why);
 
-    const double radius = std::sqrt(S.value / std::numbers::pi_v<long double>);
-    Proportions proportions({radius, h.value});
-    Section cut = section(proportions.of(radius), 0, proportions.of(h.value));
-    addHeightLabel(cut, labelled({"h", h}));
-    cut.drawing.add(Drawing::Label {.text = labelled({"S", S}), .side = QPointF(0, -1)});
-    return drawn(std::move(cut.drawing),
-                 QStringLiteral("Осевое сечение конуса высотой ") + labelled({"h", h})
-                     + QStringLiteral(" с площадью основания ") + labelled({"S", S}),
-                 proportions.toScale());
+    return Sketch({}, [S, h] {
+        const double radius = std::sqrt(S.value / std::numbers::pi_v<long double>);
+        Proportions proportions({radius, h.value});
+        Section cut = section(proportions.of(radius), 0, proportions.of(h.value));
+        addHeightLabel(cut, labelled({"h", h}));
+        cut.drawing.add(Drawing::Label {.text = labelled({"S", S}), .side = QPointF(0, -1)});
+        return drawn(std::move(cut.drawing),
+                     QStringLiteral("Осевое сечение конуса высотой ") + labelled({"h", h})
+                         + QStringLiteral(" с площадью основания ") + labelled({"S", S}),
+                     proportions.toScale());
+    });
 }
 
 Sketch rightCone(const Number &r, const Number &h, QChar separator)
@@ -93,21 +95,23 @@ Sketch rightCone(const Number &r, const Number &h, QChar separator)
     if (const QString why = notPositive({{"r", r}, {"h", h}}); !why.isEmpty())
         return refused(why);
 
-    Proportions proportions({r.value, h.value});
-    Section cut = section(proportions.of(r.value), 0, proportions.of(h.value));
-    const QString slant
-        = labelledValue("l", std::hypot(static_cast<long double>(r.value), h.value),
-                        exact::squareRoot(r.exact * r.exact + h.exact * h.exact), separator);
-    cut.drawing.add(Drawing::Segment {
-        .from = cut.bottomRight, .to = cut.top, .pen = Pen::Accent, .role = "slant"});
-    addHeightLabel(cut, labelled({"h", h}));
-    addBottomLabel(cut, labelled({"r", r}));
-    addSlantLabel(cut, slant, Pen::Accent);
-    return drawn(std::move(cut.drawing),
-                 QStringLiteral("Осевое сечение прямого кругового конуса с радиусом ")
-                     + labelled({"r", r}) + QStringLiteral(" и высотой ") + labelled({"h", h})
-                     + QStringLiteral(", образующая ") + slant,
-                 proportions.toScale());
+    return Sketch({}, [r, h, separator] {
+        Proportions proportions({r.value, h.value});
+        Section cut = section(proportions.of(r.value), 0, proportions.of(h.value));
+        const QString slant
+            = labelledValue("l", std::hypot(static_cast<long double>(r.value), h.value),
+                            exact::squareRoot(r.exact * r.exact + h.exact * h.exact), separator);
+        cut.drawing.add(Drawing::Segment {
+            .from = cut.bottomRight, .to = cut.top, .pen = Pen::Accent, .role = "slant"});
+        addHeightLabel(cut, labelled({"h", h}));
+        addBottomLabel(cut, labelled({"r", r}));
+        addSlantLabel(cut, slant, Pen::Accent);
+        return drawn(std::move(cut.drawing),
+                     QStringLiteral("Осевое сечение прямого кругового конуса с радиусом ")
+                         + labelled({"r", r}) + QStringLiteral(" и высотой ") + labelled({"h", h})
+                         + QStringLiteral(", образующая ") + slant,
+                     proportions.toScale());
+    });
 }
 
 Sketch truncatedCone(const Number &r, const Number &R, const Number &h, QChar)
@@ -117,17 +121,19 @@ Sketch truncatedCone(const Number &r, const Number &R, const Number &h, QChar)
     if (const QString why = notPositive({{"r", r, true}, {"R", R}, {"h", h}}); !why.isEmpty())
         return refused(why);
 
-    Proportions proportions({r.value, R.value, h.value});
-    Section cut
-        = section(proportions.of(R.value), proportions.of(r.value), proportions.of(h.value));
-    addHeightLabel(cut, labelled({"h", h}));
-    addBottomLabel(cut, labelled({"R", R}));
-    addTopLabel(cut, labelled({"r", r}));
-    return drawn(std::move(cut.drawing),
-                 QStringLiteral("Осевое сечение усечённого конуса с радиусами оснований ")
-                     + labelled({"r", r}) + QStringLiteral(" и ") + labelled({"R", R})
-                     + QStringLiteral(" и высотой ") + labelled({"h", h}),
-                 proportions.toScale());
+    return Sketch({}, [r, R, h] {
+        Proportions proportions({r.value, R.value, h.value});
+        Section cut
+            = section(proportions.of(R.value), proportions.of(r.value), proportions.of(h.value));
+        addHeightLabel(cut, labelled({"h", h}));
+        addBottomLabel(cut, labelled({"R", R}));
+        addTopLabel(cut, labelled({"r", r}));
+        return drawn(std::move(cut.drawing),
+                     QStringLiteral("Осевое сечение усечённого конуса с радиусами оснований ")
+                         + labelled({"r", r}) + QStringLiteral(" и ") + labelled({"R", R})
+                         + QStringLiteral(" и высотой ") + labelled({"h", h}),
+                     proportions.toScale());
+    });
 }
 
 Sketch truncatedConeBySlant(const Number &a, const Number &r, const Number &R, QChar separator)
@@ -149,21 +155,23 @@ Sketch truncatedConeBySlant(const Number &a, const Number &r, const Number &R, Q
     if (slantAgainstDifference == 0)
         return refused(QStringLiteral("Усечённый конус вырожден: a = R − r = ") + typed(a));
 
-    Proportions proportions({a.value, r.value, R.value});
-    const double slant = proportions.of(a.value);
-    const double top = proportions.of(r.value);
-    const double bottom = proportions.of(R.value);
-    const double difference = std::abs(bottom - top);
-    const double height = std::sqrt(std::max(0.0, (slant - difference) * (slant + difference)));
-    Section cut = section(bottom, top, proportions.atLeastVisible(height));
-    addBottomLabel(cut, labelled({"R", R}));
-    addTopLabel(cut, labelled({"r", r}));
-    addSlantLabel(cut, labelled({"a", a}), Pen::Ink);
-    return drawn(std::move(cut.drawing),
-                 QStringLiteral("Осевое сечение усечённого конуса с образующей ")
-                     + labelled({"a", a}) + QStringLiteral(" между радиусами оснований ")
-                     + labelled({"r", r}) + QStringLiteral(" и ") + labelled({"R", R}),
-                 proportions.toScale());
+    return Sketch({}, [a, r, R] {
+        Proportions proportions({a.value, r.value, R.value});
+        const double slant = proportions.of(a.value);
+        const double top = proportions.of(r.value);
+        const double bottom = proportions.of(R.value);
+        const double difference = std::abs(bottom - top);
+        const double height = std::sqrt(std::max(0.0, (slant - difference) * (slant + difference)));
+        Section cut = section(bottom, top, proportions.atLeastVisible(height));
+        addBottomLabel(cut, labelled({"R", R}));
+        addTopLabel(cut, labelled({"r", r}));
+        addSlantLabel(cut, labelled({"a", a}), Pen::Ink);
+        return drawn(std::move(cut.drawing),
+                     QStringLiteral("Осевое сечение усечённого конуса с образующей ")
+                         + labelled({"a", a}) + QStringLiteral(" между радиусами оснований ")
+                         + labelled({"r", r}) + QStringLiteral(" и ") + labelled({"R", R}),
+                     proportions.toScale());
+    });
 }
 
 } // namespace numerilo::figure

@@ -20,6 +20,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace numerilo::figure {
@@ -33,11 +35,37 @@ struct Number
     exact::Exact exact;
 };
 
-struct Sketch
+// A figure as drawn, and what it shows, for a screen reader.
+struct Picture
 {
     std::optional<Drawing> drawing; // none when the numbers make no figure
-    QString sentence; // why there is no figure, or what contradicts what; empty when nothing to say
-    QString description; // what the figure shows, for a screen reader; empty without a figure
+    QString description; // empty without a figure
+};
+
+// What a run's numbers say at once, and their figure, drawn only when first
+// asked for: every run needs the sentence, only a view of it the figure.
+// Copies share the figure once drawn.
+class Sketch
+{
+public:
+    Sketch() = default;
+    explicit Sketch(QString sentence, std::function<Picture()> draw = {});
+
+    // Why there is no figure, or what contradicts what; empty when nothing to say.
+    const QString &sentence() const { return m_sentence; }
+    const std::optional<Drawing> &drawing() const { return picture().drawing; }
+    const QString &description() const { return picture().description; }
+
+private:
+    struct Drawn
+    {
+        std::function<Picture()> draw;
+        std::optional<Picture> picture;
+    };
+    const Picture &picture() const;
+
+    QString m_sentence;
+    std::shared_ptr<Drawn> m_drawn;
 };
 
 // Legs a and b at a right angle; the hypotenuse c with its value.

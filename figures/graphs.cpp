@@ -136,90 +136,111 @@ Sketch parabola(const Number &a, const Number &b, const Number &c, std::optional
         return refused(QStringLiteral("a = 0: уравнение не квадратное"));
 
     // The discriminant's sign is exact: b² and 4ac are exact in binary128.
-    const Quad discriminant = Quad(b.value) * b.value - 4 * Quad(a.value) * c.value;
+    const Quad square = Quad(b.value) * b.value;
+    const Quad product = 4 * Quad(a.value) * c.value;
+    const Quad discriminant = square - product;
     // Whether the equation as typed has real roots: 0,1, 0,6 and 0,9 have
-    // one, although their doubles give a D just below 0.
-    const exact::Exact typedDiscriminant = exact::Discriminant(a.exact, b.exact, c.exact);
+    // one, although their doubles give a D just below 0. Typed numbers of the
+    // double range lie within 2^-53 of their doubles, so that a D of the
+    // doubles far from 0 has the sign of the typed one.
+    const bool subnormal = std::fpclassify(a.value) == FP_SUBNORMAL
+        || std::fpclassify(b.value) == FP_SUBNORMAL || std::fpclassify(c.value) == FP_SUBNORMAL;
+    const bool nearZero
+        = subnormal || fabsq(discriminant) <= Quad(1e-12) * fmaxq(square, fabsq(product));
+    const exact::Exact typedDiscriminant
+        = nearZero ? exact::Discriminant(a.exact, b.exact, c.exact) : std::nullopt;
     const bool rootsAsTyped
         = typedDiscriminant ? typedDiscriminant->rational() >= 0 : discriminant >= 0;
-    const long double A = a.value;
-    const VertexForm curve {A, -static_cast<long double>(b.value) / (2 * A),
-                            static_cast<long double>(-discriminant / (4 * Quad(a.value)))};
-    const bool real = discriminant >= 0;
-    const std::array<Root, 2> roots = real
-        ? rootsOf(x1, x2, A, b.value, c.value, static_cast<long double>(discriminant), separator)
-        : std::array<Root, 2> {};
-    const bool twoRoots = real && roots[0].at != roots[1].at;
-    const auto [left, right] = stretchOfX(curve, roots, twoRoots, real);
-    const std::array<long double, 4> heights {0, curve.vertexY, curve(left), curve(right)};
-    const GraphFrame frame(left, right, *std::min_element(heights.begin(), heights.end()),
-                           *std::max_element(heights.begin(), heights.end()));
+    return Sketch(
+        rootsAsTyped ? QString()
+                     : QStringLiteral("D < 0: действительных корней нет, парабола не "
+                                      "пересекает ось x"),
+        [a, b, c, x1, x2, separator, discriminant] {
+            const long double A = a.value;
+            const VertexForm curve {A, -static_cast<long double>(b.value) / (2 * A),
+                                    static_cast<long double>(-discriminant / (4 * Quad(a.value)))};
+            const bool real = discriminant >= 0;
+            const std::array<Root, 2> roots = real
+                ? rootsOf(x1, x2, A, b.value, c.value, static_cast<long double>(discriminant),
+                          separator)
+                : std::array<Root, 2> {};
+            const bool twoRoots = real && roots[0].at != roots[1].at;
+            const auto [left, right] = stretchOfX(curve, roots, twoRoots, real);
+            const std::array<long double, 4> heights {0, curve.vertexY, curve(left), curve(right)};
+            const GraphFrame frame(left, right, *std::min_element(heights.begin(), heights.end()),
+                                   *std::max_element(heights.begin(), heights.end()));
 
-    Drawing drawing;
-    drawing.setAxesIndependent(true);
-    drawing.add(Drawing::Segment {.from = frame(left, 0), .to = frame(right, 0), .role = "axis-x"});
-    drawing.add(Drawing::Label {
-        .text = QStringLiteral("x"), .anchor = frame(right, 0), .side = QPointF(1, 0)});
-    if (frame.showsX(0)) {
-        const double axis = frame(0, 0).x();
-        drawing.add(
-            Drawing::Segment {.from = QPointF(axis, 0), .to = QPointF(axis, 1), .role = "axis-y"});
-        drawing.add(Drawing::Label {
-            .text = QStringLiteral("y"), .anchor = QPointF(axis, 1), .side = QPointF(1, 0)});
-    }
-    // Two pieces meeting at the vertex: each is exactly a quadratic Bézier
-    // curve, its control point where the tangents at its ends meet.
-    for (const long double end : {left, right}) {
-        drawing.add(Drawing::Curve {.from = frame(end, curve(end)),
+            Drawing drawing;
+            drawing.setAxesIndependent(true);
+            drawing.add(
+                Drawing::Segment {.from = frame(left, 0), .to = frame(right, 0), .role = "axis-x"});
+            drawing.add(Drawing::Label {
+                .text = QStringLiteral("x"), .anchor = frame(right, 0), .side = QPointF(1, 0)});
+            if (frame.showsX(0)) {
+                const double axis = frame(0, 0).x();
+                drawing.add(Drawing::Segment {
+                    .from = QPointF(axis, 0), .to = QPointF(axis, 1), .role = "axis-y"});
+                drawing.add(Drawing::Label {.text = QStringLiteral("y"),
+                                            .anchor = QPointF(axis, 1),
+                                            .side = QPointF(1, 0)});
+            }
+            // Two pieces meeting at the vertex: each is exactly a quadratic Bézier
+            // curve, its control point where the tangents at its ends meet.
+            for (const long double end : {left, right}) {
+                drawing.add(
+                    Drawing::Curve {.from = frame(end, curve(end)),
                                     .control = frame((end + curve.vertexX) / 2, curve.vertexY),
                                     .to = frame(curve.vertexX, curve.vertexY),
                                     .role = "parabola"});
-    }
+            }
 
-    // Labels go where the curve is not: beyond the roots on the side of the
-    // axis away from the branches, and under a lowest vertex.
-    const double away = A > 0 ? -1 : 1;
-    const QString vertex = QStringLiteral("(") + formatResult(curve.vertexX, separator)
-        + QStringLiteral("; ") + formatResult(curve.vertexY, separator) + QStringLiteral(")");
-    const QString coefficients = labelled({"a", a}) + QStringLiteral(", ") + labelled({"b", b})
-        + QStringLiteral(", ") + labelled({"c", c});
-    QString description = QStringLiteral("Парабола y = ax² + bx + c при ") + coefficients
-        + (A > 0 ? QStringLiteral(", ветви вверх") : QStringLiteral(", ветви вниз"));
-    if (twoRoots) {
-        for (int i : {0, 1}) {
-            const Root &root = roots[i];
-            const double outward = root.at < roots[1 - i].at ? -1 : 1;
-            drawing.add(Drawing::Dot {.at = frame(root.at, 0), .pen = Pen::Accent, .role = "root"});
-            drawing.add(Drawing::Label {
-                .text = (i == 0 ? QStringLiteral("x₁ = ") : QStringLiteral("x₂ = ")) + root.text,
-                .anchor = frame(root.at, 0),
-                .side = QPointF(outward, away),
-                .pen = Pen::Accent});
-        }
-        description += QStringLiteral("; корни x₁ = ") + roots[0].text + QStringLiteral(" и x₂ = ")
-            + roots[1].text;
-    } else if (real) {
-        const QString text = QStringLiteral("x₁ = x₂ = ") + roots[0].text;
-        drawing.add(Drawing::Dot {.at = frame(roots[0].at, 0), .pen = Pen::Accent, .role = "root"});
-        drawing.add(Drawing::Label {.text = text,
-                                    .anchor = frame(roots[0].at, 0),
-                                    .side = QPointF(0, away),
-                                    .pen = Pen::Accent});
-        description += QStringLiteral("; касается оси x в точке ") + text;
-    } else {
-        description += QStringLiteral("; корней нет");
-    }
-    if (twoRoots || !real) {
-        drawing.add(Drawing::Dot {.at = frame(curve.vertexX, curve.vertexY), .role = "vertex"});
-        drawing.add(Drawing::Label {.text = vertex,
-                                    .anchor = frame(curve.vertexX, curve.vertexY),
-                                    .side = QPointF(0, away)});
-    }
-    description += QStringLiteral("; вершина ") + vertex;
-    const QString sentence = rootsAsTyped
-        ? QString()
-        : QStringLiteral("D < 0: действительных корней нет, парабола не пересекает ось x");
-    return {std::move(drawing), sentence, description};
+            // Labels go where the curve is not: beyond the roots on the side of the
+            // axis away from the branches, and under a lowest vertex.
+            const double away = A > 0 ? -1 : 1;
+            const QString vertex = QStringLiteral("(") + formatResult(curve.vertexX, separator)
+                + QStringLiteral("; ") + formatResult(curve.vertexY, separator)
+                + QStringLiteral(")");
+            const QString coefficients = labelled({"a", a}) + QStringLiteral(", ")
+                + labelled({"b", b}) + QStringLiteral(", ") + labelled({"c", c});
+            QString description = QStringLiteral("Парабола y = ax² + bx + c при ") + coefficients
+                + (A > 0 ? QStringLiteral(", ветви вверх") : QStringLiteral(", ветви вниз"));
+            if (twoRoots) {
+                for (int i : {0, 1}) {
+                    const Root &root = roots[i];
+                    const double outward = root.at < roots[1 - i].at ? -1 : 1;
+                    drawing.add(
+                        Drawing::Dot {.at = frame(root.at, 0), .pen = Pen::Accent, .role = "root"});
+                    drawing.add(Drawing::Label {
+                        .text
+                        = (i == 0 ? QStringLiteral("x₁ = ") : QStringLiteral("x₂ = ")) + root.text,
+                        .anchor = frame(root.at, 0),
+                        .side = QPointF(outward, away),
+                        .pen = Pen::Accent});
+                }
+                description += QStringLiteral("; корни x₁ = ") + roots[0].text
+                    + QStringLiteral(" и x₂ = ") + roots[1].text;
+            } else if (real) {
+                const QString text = QStringLiteral("x₁ = x₂ = ") + roots[0].text;
+                drawing.add(
+                    Drawing::Dot {.at = frame(roots[0].at, 0), .pen = Pen::Accent, .role = "root"});
+                drawing.add(Drawing::Label {.text = text,
+                                            .anchor = frame(roots[0].at, 0),
+                                            .side = QPointF(0, away),
+                                            .pen = Pen::Accent});
+                description += QStringLiteral("; касается оси x в точке ") + text;
+            } else {
+                description += QStringLiteral("; корней нет");
+            }
+            if (twoRoots || !real) {
+                drawing.add(
+                    Drawing::Dot {.at = frame(curve.vertexX, curve.vertexY), .role = "vertex"});
+                drawing.add(Drawing::Label {.text = vertex,
+                                            .anchor = frame(curve.vertexX, curve.vertexY),
+                                            .side = QPointF(0, away)});
+            }
+            description += QStringLiteral("; вершина ") + vertex;
+            return Picture {std::move(drawing), description};
+        });
 }
 
 Sketch unitCircle(TrigFunction function, std::int32_t degrees, QChar)
@@ -237,76 +258,84 @@ Sketch unitCircle(TrigFunction function, std::int32_t degrees, QChar)
     const bool tangent = function == TrigFunction::Tangent;
     const bool cotangent = function == TrigFunction::Cotangent;
     const bool pole = (tangent && point.x() == 0) || (cotangent && point.y() == 0);
-
-    Drawing drawing;
-    constexpr double kAxis = 1.3;
-    drawing.add(
-        Drawing::Segment {.from = QPointF(-kAxis, 0), .to = QPointF(kAxis, 0), .role = "axis-x"});
-    drawing.add(Drawing::Label {
-        .text = QStringLiteral("x"), .anchor = QPointF(kAxis, 0), .side = QPointF(1, 0)});
-    drawing.add(
-        Drawing::Segment {.from = QPointF(0, -kAxis), .to = QPointF(0, kAxis), .role = "axis-y"});
-    drawing.add(Drawing::Label {
-        .text = QStringLiteral("y"), .anchor = QPointF(0, kAxis), .side = QPointF(1, 0)});
-    drawing.add(Drawing::Circle {.radius = 1, .role = "unit-circle"});
-    constexpr double kArc = 0.25;
     const QString angleText = QString::number(degrees) + QStringLiteral("°");
-    const QPointF bisector(std::cos(double(radians) / 2), std::sin(double(radians) / 2));
-    drawing.add(Drawing::Arc {.radius = kArc, .spanDegrees = double(angle)});
-    drawing.add(Drawing::Label {.text = angleText, .anchor = bisector * kArc, .side = bisector});
-    drawing.add(Drawing::Segment {.to = point, .pen = Pen::Accent, .role = "ray"});
-    drawing.add(Drawing::Segment {.from = point,
-                                  .to = QPointF(point.x(), 0),
-                                  .stroke = Stroke::Dashed,
-                                  .role = "projection"});
-    drawing.add(Drawing::Segment {.from = point,
-                                  .to = QPointF(0, point.y()),
-                                  .stroke = Stroke::Dashed,
-                                  .role = "projection"});
-    if (function == TrigFunction::Sine)
-        drawing.add(
-            Drawing::Segment {.to = QPointF(0, point.y()), .pen = Pen::Accent, .role = "value"});
-    if (function == TrigFunction::Cosine)
-        drawing.add(
-            Drawing::Segment {.to = QPointF(point.x(), 0), .pen = Pen::Accent, .role = "value"});
-
     const QString name = functionName(function) + QStringLiteral(" ") + angleText;
-    if (pole) {
-        addLineOfTangents(drawing, tangent, kAxis);
-        drawing.add(Drawing::Dot {.at = point, .pen = Pen::Accent});
-        return {std::move(drawing),
-                name + QStringLiteral(" не существует: ")
-                    + (tangent ? QStringLiteral("cos ") : QStringLiteral("sin ")) + angleText
-                    + QStringLiteral(" = 0"),
-                QStringLiteral("Единичная окружность с углом ") + angleText + QStringLiteral("; ")
-                    + name + QStringLiteral(" не существует")};
-    }
-    const long double value = TrigValue(function, degrees);
-    if (tangent || cotangent) {
-        // Where the ray's line meets the line of tangents, when that lies
-        // near enough to show; else the line runs to the edge.
-        constexpr double kReach = 3;
-        const auto along = double(value);
-        const QPointF meeting = tangent ? QPointF(1, along) : QPointF(along, 1);
-        const bool shown = std::abs(along) <= kReach;
-        addLineOfTangents(drawing, tangent, shown ? std::max(kAxis, std::abs(along)) : kAxis);
-        drawing.add(Drawing::Segment {.to = shown ? meeting : meeting * (kAxis / std::abs(along)),
+    const QString sentence = pole ? name + QStringLiteral(" не существует: ")
+            + (tangent ? QStringLiteral("cos ") : QStringLiteral("sin ")) + angleText
+            + QStringLiteral(" = 0")
+                                  : QString();
+    return Sketch(
+        sentence,
+        [function, degrees, angle, radians, point, tangent, cotangent, pole, angleText, name] {
+            Drawing drawing;
+            constexpr double kAxis = 1.3;
+            drawing.add(Drawing::Segment {
+                .from = QPointF(-kAxis, 0), .to = QPointF(kAxis, 0), .role = "axis-x"});
+            drawing.add(Drawing::Label {
+                .text = QStringLiteral("x"), .anchor = QPointF(kAxis, 0), .side = QPointF(1, 0)});
+            drawing.add(Drawing::Segment {
+                .from = QPointF(0, -kAxis), .to = QPointF(0, kAxis), .role = "axis-y"});
+            drawing.add(Drawing::Label {
+                .text = QStringLiteral("y"), .anchor = QPointF(0, kAxis), .side = QPointF(1, 0)});
+            drawing.add(Drawing::Circle {.radius = 1, .role = "unit-circle"});
+            constexpr double kArc = 0.25;
+            const QPointF bisector(std::cos(double(radians) / 2), std::sin(double(radians) / 2));
+            drawing.add(Drawing::Arc {.radius = kArc, .spanDegrees = double(angle)});
+            drawing.add(
+                Drawing::Label {.text = angleText, .anchor = bisector * kArc, .side = bisector});
+            drawing.add(Drawing::Segment {.to = point, .pen = Pen::Accent, .role = "ray"});
+            drawing.add(Drawing::Segment {.from = point,
+                                          .to = QPointF(point.x(), 0),
+                                          .stroke = Stroke::Dashed,
+                                          .role = "projection"});
+            drawing.add(Drawing::Segment {.from = point,
+                                          .to = QPointF(0, point.y()),
+                                          .stroke = Stroke::Dashed,
+                                          .role = "projection"});
+            if (function == TrigFunction::Sine)
+                drawing.add(Drawing::Segment {
+                    .to = QPointF(0, point.y()), .pen = Pen::Accent, .role = "value"});
+            if (function == TrigFunction::Cosine)
+                drawing.add(Drawing::Segment {
+                    .to = QPointF(point.x(), 0), .pen = Pen::Accent, .role = "value"});
+
+            if (pole) {
+                addLineOfTangents(drawing, tangent, kAxis);
+                drawing.add(Drawing::Dot {.at = point, .pen = Pen::Accent});
+                return Picture {std::move(drawing),
+                                QStringLiteral("Единичная окружность с углом ") + angleText
+                                    + QStringLiteral("; ") + name
+                                    + QStringLiteral(" не существует")};
+            }
+            const long double value = TrigValue(function, degrees);
+            if (tangent || cotangent) {
+                // Where the ray's line meets the line of tangents, when that lies
+                // near enough to show; else the line runs to the edge.
+                constexpr double kReach = 3;
+                const auto along = double(value);
+                const QPointF meeting = tangent ? QPointF(1, along) : QPointF(along, 1);
+                const bool shown = std::abs(along) <= kReach;
+                addLineOfTangents(drawing, tangent,
+                                  shown ? std::max(kAxis, std::abs(along)) : kAxis);
+                drawing.add(
+                    Drawing::Segment {.to = shown ? meeting : meeting * (kAxis / std::abs(along)),
                                       .stroke = Stroke::Dashed,
                                       .role = "ray-line"});
-        if (shown) {
-            const QPointF foot = tangent ? QPointF(1, 0) : QPointF(0, 1);
-            drawing.add(Drawing::Segment {
-                .from = foot, .to = meeting, .pen = Pen::Accent, .role = "value"});
-            drawing.add(Drawing::Dot {.at = meeting, .pen = Pen::Accent, .role = "tangent-point"});
-        }
-    }
-    drawing.add(Drawing::Dot {.at = point, .pen = Pen::Accent});
-    const QString valueText = name + QStringLiteral(" = ") + formatFixed4(value);
-    drawing.addNote(valueText);
-    return {std::move(drawing),
-            {},
-            QStringLiteral("Единичная окружность с углом ") + angleText + QStringLiteral("; ")
-                + valueText};
+                if (shown) {
+                    const QPointF foot = tangent ? QPointF(1, 0) : QPointF(0, 1);
+                    drawing.add(Drawing::Segment {
+                        .from = foot, .to = meeting, .pen = Pen::Accent, .role = "value"});
+                    drawing.add(
+                        Drawing::Dot {.at = meeting, .pen = Pen::Accent, .role = "tangent-point"});
+                }
+            }
+            drawing.add(Drawing::Dot {.at = point, .pen = Pen::Accent});
+            const QString valueText = name + QStringLiteral(" = ") + formatFixed4(value);
+            drawing.addNote(valueText);
+            return Picture {std::move(drawing),
+                            QStringLiteral("Единичная окружность с углом ") + angleText
+                                + QStringLiteral("; ") + valueText};
+        });
 }
 
 } // namespace numerilo::figure

@@ -120,17 +120,34 @@ double Proportions::atLeastVisible(double proportion)
     return kVisibleMinimum;
 }
 
-Sketch drawn(Drawing drawing, QString description, bool toScale, QString sentence)
+Sketch::Sketch(QString sentence, std::function<Picture()> draw)
+    : m_sentence(std::move(sentence)),
+      m_drawn(draw ? std::make_shared<Drawn>(Drawn {std::move(draw), std::nullopt}) : nullptr)
+{ }
+
+const Picture &Sketch::picture() const
+{
+    static const Picture kNone;
+    if (!m_drawn)
+        return kNone;
+    if (!m_drawn->picture) {
+        m_drawn->picture = m_drawn->draw();
+        m_drawn->draw = {}; // what it held of the numbers is no longer needed
+    }
+    return *m_drawn->picture;
+}
+
+Picture drawn(Drawing drawing, QString description, bool toScale)
 {
     if (!toScale) {
         const QString notToScale = QStringLiteral("не в масштабе");
         drawing.addNote(notToScale);
         description += QStringLiteral("; ") + notToScale;
     }
-    return {std::move(drawing), std::move(sentence), std::move(description)};
+    return {std::move(drawing), std::move(description)};
 }
 
-Sketch refused(QString sentence) { return {std::nullopt, std::move(sentence), {}}; }
+Sketch refused(QString sentence) { return Sketch(std::move(sentence)); }
 
 QPointF outward(QPointF p, QPointF q, QPointF inside)
 {

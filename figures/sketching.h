@@ -76,7 +76,7 @@ private:
 };
 
 // The sketch of a figure that is drawn, marked when it is not to scale.
-Sketch drawn(Drawing drawing, QString description, bool toScale = true, QString sentence = {});
+Picture drawn(Drawing drawing, QString description, bool toScale = true);
 Sketch refused(QString sentence);
 
 // The unit normal of the line through p and q on the side away from `inside`.

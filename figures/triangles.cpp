@@ -300,16 +300,21 @@ Sketch triangleWithCircle(const Number &a, const Number &b, const Number &c,
     const exact::Exact exactRadius = circle.exactRadius(a, b, c);
     const QString contradiction = radiusContradiction(circle.letter, typedRadius, radius,
                                                       exactRadius, listed(a, b, c), separator);
-    SidesFigure figure = sidesFigure(a, b, c, sides);
-    circle.add(figure.drawing, figure.corners,
-               contradiction.isEmpty()
-                   ? labelled({circle.letter, typedRadius})
-                   : labelledValue(circle.letter, radius, exactRadius, separator));
-    return drawn(std::move(figure.drawing),
-                 figure.description + QStringLiteral("; ") + QString::fromUtf8(circle.name)
-                     + QStringLiteral(" окружность радиуса ")
-                     + valueText(radius, exactRadius, separator),
-                 figure.proportions.toScale(), contradiction);
+    return Sketch(
+        contradiction,
+        [a, b, c, typedRadius, &circle, radius, exactRadius, contradiction, separator] {
+            // Made afresh: a Sides points at the numbers it was given.
+            SidesFigure figure = sidesFigure(a, b, c, Sides(a, b, c));
+            circle.add(figure.drawing, figure.corners,
+                       contradiction.isEmpty()
+                           ? labelled({circle.letter, typedRadius})
+                           : labelledValue(circle.letter, radius, exactRadius, separator));
+            return drawn(std::move(figure.drawing),
+                         figure.description + QStringLiteral("; ") + QString::fromUtf8(circle.name)
+                             + QStringLiteral(" окружность радиуса ")
+                             + valueText(radius, exactRadius, separator),
+                         figure.proportions.toScale());
+        });
 }
 
 } // namespace
@@ -321,27 +326,30 @@ Sketch rightTriangle(const Number &a, const Number &b, QChar separator)
     if (const QString why = notPositive({{"a", a}, {"b", b}}); !why.isEmpty())
         return refused(why);
 
-    Proportions proportions({a.value, b.value});
-    const double legA = proportions.of(a.value);
-    const double legB = proportions.of(b.value);
-    const Corners corners {QPointF(legB, 0), QPointF(0, legA), QPointF(0, 0)};
-    const QString hypotenuse
-        = labelledValue("c", std::hypot(static_cast<long double>(a.value), b.value),
-                        exact::Hypotenuse(a.exact, b.exact), separator);
-    Drawing drawing;
-    addTriangle(drawing, corners);
-    drawing.add(Drawing::Segment {
-        .from = corners.A, .to = corners.B, .pen = Pen::Accent, .role = "hypotenuse"});
-    drawing.add(rightAngleMark(corners.C, corners.A, corners.B, markSize(std::min(legA, legB))));
-    const QPointF inside = corners.centroid();
-    drawing.add(sideLabel(labelled({"a", a}), corners.C, corners.B, inside));
-    drawing.add(sideLabel(labelled({"b", b}), corners.C, corners.A, inside));
-    drawing.add(sideLabel(hypotenuse, corners.A, corners.B, inside, Pen::Accent));
-    return drawn(std::move(drawing),
-                 QStringLiteral("Прямоугольный треугольник с катетами ") + labelled({"a", a})
-                     + QStringLiteral(" и ") + labelled({"b", b}) + QStringLiteral(", гипотенуза ")
-                     + hypotenuse,
-                 proportions.toScale());
+    return Sketch({}, [a, b, separator] {
+        Proportions proportions({a.value, b.value});
+        const double legA = proportions.of(a.value);
+        const double legB = proportions.of(b.value);
+        const Corners corners {QPointF(legB, 0), QPointF(0, legA), QPointF(0, 0)};
+        const QString hypotenuse
+            = labelledValue("c", std::hypot(static_cast<long double>(a.value), b.value),
+                            exact::Hypotenuse(a.exact, b.exact), separator);
+        Drawing drawing;
+        addTriangle(drawing, corners);
+        drawing.add(Drawing::Segment {
+            .from = corners.A, .to = corners.B, .pen = Pen::Accent, .role = "hypotenuse"});
+        drawing.add(
+            rightAngleMark(corners.C, corners.A, corners.B, markSize(std::min(legA, legB))));
+        const QPointF inside = corners.centroid();
+        drawing.add(sideLabel(labelled({"a", a}), corners.C, corners.B, inside));
+        drawing.add(sideLabel(labelled({"b", b}), corners.C, corners.A, inside));
+        drawing.add(sideLabel(hypotenuse, corners.A, corners.B, inside, Pen::Accent));
+        return drawn(std::move(drawing),
+                     QStringLiteral("Прямоугольный треугольник с катетами ") + labelled({"a", a})
+                         + QStringLiteral(" и ") + labelled({"b", b})
+                         + QStringLiteral(", гипотенуза ") + hypotenuse,
+                     proportions.toScale());
+    });
 }
 
 Sketch equilateralTriangle(const Number &a, QChar separator)
@@ -351,23 +359,26 @@ Sketch equilateralTriangle(const Number &a, QChar separator)
     if (const QString why = notPositive({{"a", a}}); !why.isEmpty())
         return refused(why);
 
-    const Corners corners {QPointF(0.5, std::sqrt(3.0) / 2), QPointF(1, 0), QPointF(0, 0)};
-    const QPointF foot(0.5, 0);
-    const QString height = labelledValue("H", std::sqrt(3.0L) * a.value / 2,
-                                         exact::EquilateralHeight(a.exact), separator);
-    Drawing drawing;
-    addTriangle(drawing, corners);
-    drawing.add(
-        Drawing::Segment {.from = corners.A, .to = foot, .pen = Pen::Accent, .role = "height"});
-    drawing.add(rightAngleMark(foot, corners.B, corners.A, markSize(0.5)));
-    addSideLabels(drawing, corners, labelled({"a", a}), QStringLiteral("a"), QStringLiteral("a"));
-    drawing.add(Drawing::Label {.text = height,
-                                .anchor = (corners.A + foot) / 2,
-                                .side = QPointF(1, 0),
-                                .pen = Pen::Accent});
-    return drawn(std::move(drawing),
-                 QStringLiteral("Равносторонний треугольник со стороной ") + labelled({"a", a})
-                     + QStringLiteral(", высота ") + height);
+    return Sketch({}, [a, separator] {
+        const Corners corners {QPointF(0.5, std::sqrt(3.0) / 2), QPointF(1, 0), QPointF(0, 0)};
+        const QPointF foot(0.5, 0);
+        const QString height = labelledValue("H", std::sqrt(3.0L) * a.value / 2,
+                                             exact::EquilateralHeight(a.exact), separator);
+        Drawing drawing;
+        addTriangle(drawing, corners);
+        drawing.add(
+            Drawing::Segment {.from = corners.A, .to = foot, .pen = Pen::Accent, .role = "height"});
+        drawing.add(rightAngleMark(foot, corners.B, corners.A, markSize(0.5)));
+        addSideLabels(drawing, corners, labelled({"a", a}), QStringLiteral("a"),
+                      QStringLiteral("a"));
+        drawing.add(Drawing::Label {.text = height,
+                                    .anchor = (corners.A + foot) / 2,
+                                    .side = QPointF(1, 0),
+                                    .pen = Pen::Accent});
+        return drawn(std::move(drawing),
+                     QStringLiteral("Равносторонний треугольник со стороной ") + labelled({"a", a})
+                         + QStringLiteral(", высота ") + height);
+    });
 }
 
 Sketch triangleByHeight(const Number &a, const Number &h, QChar)
@@ -377,31 +388,35 @@ Sketch triangleByHeight(const Number &a, const Number &h, QChar)
     if (const QString why = notPositive({{"a", a}, {"h", h}}); !why.isEmpty())
         return refused(why);
 
-    Proportions proportions({a.value, h.value});
-    const double base = proportions.of(a.value);
-    const double height = proportions.of(h.value);
-    const Corners corners {QPointF(base / 2, height), QPointF(base, 0), QPointF(0, 0)};
-    const QPointF foot(base / 2, 0);
-    // The apex may slide along the parallel to the base: the area stays.
-    const double overhang = std::max(base, height) / 4;
-    Drawing drawing;
-    addTriangle(drawing, corners);
-    drawing.add(Drawing::Segment {.from = QPointF(-overhang, height),
-                                  .to = QPointF(base + overhang, height),
-                                  .stroke = Stroke::Dashed,
-                                  .role = "apex-line"});
-    drawing.add(Drawing::Segment {.from = corners.A, .to = foot, .role = "height"});
-    drawing.add(rightAngleMark(foot, corners.B, corners.A, markSize(std::min(base / 2, height))));
-    drawing.add(sideLabel(labelled({"a", a}), corners.C, corners.B, corners.centroid()));
-    drawing.add(Drawing::Label {
-        .text = labelled({"h", h}), .anchor = (corners.A + foot) / 2, .side = QPointF(1, 0)});
-    drawing.addNote(QStringLiteral("Вершина может лежать в любой точке пунктирной прямой"));
-    return drawn(std::move(drawing),
-                 QStringLiteral("Треугольник с основанием ") + labelled({"a", a})
-                     + QStringLiteral(" и высотой ") + labelled({"h", h})
-                     + QStringLiteral("; вершина над серединой основания, но может лежать в любой "
-                                      "точке прямой, параллельной основанию"),
-                 proportions.toScale());
+    return Sketch({}, [a, h] {
+        Proportions proportions({a.value, h.value});
+        const double base = proportions.of(a.value);
+        const double height = proportions.of(h.value);
+        const Corners corners {QPointF(base / 2, height), QPointF(base, 0), QPointF(0, 0)};
+        const QPointF foot(base / 2, 0);
+        // The apex may slide along the parallel to the base: the area stays.
+        const double overhang = std::max(base, height) / 4;
+        Drawing drawing;
+        addTriangle(drawing, corners);
+        drawing.add(Drawing::Segment {.from = QPointF(-overhang, height),
+                                      .to = QPointF(base + overhang, height),
+                                      .stroke = Stroke::Dashed,
+                                      .role = "apex-line"});
+        drawing.add(Drawing::Segment {.from = corners.A, .to = foot, .role = "height"});
+        drawing.add(
+            rightAngleMark(foot, corners.B, corners.A, markSize(std::min(base / 2, height))));
+        drawing.add(sideLabel(labelled({"a", a}), corners.C, corners.B, corners.centroid()));
+        drawing.add(Drawing::Label {
+            .text = labelled({"h", h}), .anchor = (corners.A + foot) / 2, .side = QPointF(1, 0)});
+        drawing.addNote(QStringLiteral("Вершина может лежать в любой точке пунктирной прямой"));
+        return drawn(
+            std::move(drawing),
+            QStringLiteral("Треугольник с основанием ") + labelled({"a", a})
+                + QStringLiteral(" и высотой ") + labelled({"h", h})
+                + QStringLiteral("; вершина над серединой основания, но может лежать в любой "
+                                 "точке прямой, параллельной основанию"),
+            proportions.toScale());
+    });
 }
 
 Sketch triangleByAngle(const Number &a, const Number &b, const Number &degreesC, QChar)
@@ -415,34 +430,36 @@ Sketch triangleByAngle(const Number &a, const Number &b, const Number &degreesC,
         return refused(QStringLiteral("Угол треугольника должен быть больше 0° и меньше 180°: ")
                        + angle);
 
-    Proportions proportions({a.value, b.value});
-    const double base = proportions.of(a.value);
-    const double side = proportions.of(b.value);
-    const long double radians = degreesC.value * (std::numbers::pi_v<long double> / 180);
-    const double x = side * std::cos(radians);
-    const Corners corners {QPointF(x, proportions.atLeastVisible(side * std::sin(radians))),
-                           QPointF(base, 0), QPointF(0, 0)};
-    Drawing drawing;
-    addTriangle(drawing, corners);
-    const double mark = markSize(std::min(base, side));
-    const bool right = compareWith(degreesC, 90) == 0;
-    if (right) {
-        drawing.add(rightAngleMark(corners.C, corners.B, corners.A, mark));
-    } else {
-        const double drawnDegrees = qRadiansToDegrees(std::atan2(corners.A.y(), corners.A.x()));
-        drawing.add(Drawing::Arc {.radius = 1.5 * mark, .spanDegrees = drawnDegrees});
-    }
-    const QPointF inside = corners.centroid();
-    drawing.add(sideLabel(labelled({"a", a}), corners.C, corners.B, inside));
-    drawing.add(sideLabel(labelled({"b", b}), corners.C, corners.A, inside));
-    // Outside the corner, away from both sides.
-    const QPointF bisector = corners.A / distance(corners.A, corners.C) + QPointF(1, 0);
-    drawing.add(Drawing::Label {.text = angle, .anchor = corners.C, .side = -bisector});
-    return drawn(std::move(drawing),
-                 QStringLiteral("Треугольник со сторонами ") + labelled({"a", a})
-                     + QStringLiteral(" и ") + labelled({"b", b}) + QStringLiteral(" и углом ")
-                     + angle + QStringLiteral(" между ними"),
-                 proportions.toScale());
+    return Sketch({}, [a, b, degreesC, angle] {
+        Proportions proportions({a.value, b.value});
+        const double base = proportions.of(a.value);
+        const double side = proportions.of(b.value);
+        const long double radians = degreesC.value * (std::numbers::pi_v<long double> / 180);
+        const double x = side * std::cos(radians);
+        const Corners corners {QPointF(x, proportions.atLeastVisible(side * std::sin(radians))),
+                               QPointF(base, 0), QPointF(0, 0)};
+        Drawing drawing;
+        addTriangle(drawing, corners);
+        const double mark = markSize(std::min(base, side));
+        const bool right = compareWith(degreesC, 90) == 0;
+        if (right) {
+            drawing.add(rightAngleMark(corners.C, corners.B, corners.A, mark));
+        } else {
+            const double drawnDegrees = qRadiansToDegrees(std::atan2(corners.A.y(), corners.A.x()));
+            drawing.add(Drawing::Arc {.radius = 1.5 * mark, .spanDegrees = drawnDegrees});
+        }
+        const QPointF inside = corners.centroid();
+        drawing.add(sideLabel(labelled({"a", a}), corners.C, corners.B, inside));
+        drawing.add(sideLabel(labelled({"b", b}), corners.C, corners.A, inside));
+        // Outside the corner, away from both sides.
+        const QPointF bisector = corners.A / distance(corners.A, corners.C) + QPointF(1, 0);
+        drawing.add(Drawing::Label {.text = angle, .anchor = corners.C, .side = -bisector});
+        return drawn(std::move(drawing),
+                     QStringLiteral("Треугольник со сторонами ") + labelled({"a", a})
+                         + QStringLiteral(" и ") + labelled({"b", b}) + QStringLiteral(" и углом ")
+                         + angle + QStringLiteral(" между ними"),
+                     proportions.toScale());
+    });
 }
 
 Sketch triangleBySides(const Number &a, const Number &b, const Number &c, QChar)
@@ -455,8 +472,11 @@ Sketch triangleBySides(const Number &a, const Number &b, const Number &c, QChar)
     if (const QString why = sides.objection(); !why.isEmpty())
         return refused(why);
 
-    SidesFigure figure = sidesFigure(a, b, c, sides);
-    return drawn(std::move(figure.drawing), figure.description, figure.proportions.toScale());
+    return Sketch({}, [a, b, c] {
+        // Made afresh: a Sides points at the numbers it was given.
+        SidesFigure figure = sidesFigure(a, b, c, Sides(a, b, c));
+        return drawn(std::move(figure.drawing), figure.description, figure.proportions.toScale());
+    });
 }
 
 Sketch triangleInCircle(const Number &a, const Number &b, const Number &c, const Number &R,

@@ -71,7 +71,9 @@ figure::Sketch sketchParabola(const QList<figure::Number> &inputs, const RunReco
         const RunRecord::Result &shown = record.results.at(result);
         return shown.counted ? std::optional(shown.number) : std::nullopt;
     };
-    return figure::parabola(inputs[0], inputs[1], inputs[2], root(1), root(2), decimalSeparator);
+    return unlessFailed(
+        figure::parabola(inputs[0], inputs[1], inputs[2], root(1), root(2), decimalSeparator),
+        record);
 }
 
 const Calculation kEquation = {

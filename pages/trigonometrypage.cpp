@@ -37,7 +37,8 @@ void evaluate(CalculationRun &run)
         run.message(0, QStringLiteral("Введите число в верхнее окно!"));
 }
 
-// The angle on the unit circle, for the function chosen.
+// The angle on the unit circle, for the function chosen; at a pole, where
+// the run fails, without the point on the line of tangents.
 figure::Sketch sketchUnitCircle(const QList<figure::Number> &inputs, const RunRecord &,
                                 QChar decimalSeparator)
 {

@@ -42,11 +42,12 @@ public:
         return figures;
     }
 
-    // The character that stands for `drawing`.
-    QTextCharFormat format(const figure::Drawing &drawing)
+    // The character that stands for `drawing`, its tooltip saying what it shows.
+    QTextCharFormat format(const figure::Drawing &drawing, const QString &description)
     {
         QTextCharFormat format;
         format.setObjectType(kFigureObject);
+        format.setToolTip(description);
         format.setProperty(kFigureIndex, int(m_drawings.size()));
         format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
         m_drawings.push_back(drawing);
@@ -179,11 +180,11 @@ QList<int> fillDocument(QTextDocument *document, const Solution &solution,
             }
             if (line.sketch) {
                 cursor.insertText(QString(QChar::ObjectReplacementCharacter),
-                                  figures->format(*line.sketch->drawing));
+                                  figures->format(*line.sketch->drawing(), line.sketch->description()));
                 QTextCharFormat caption;
                 caption.setFontItalic(true);
                 addBlock(blockWithMargins(0, 2), caption,
-                         QStringLiteral("Рисунок: ") + line.sketch->description);
+                         QStringLiteral("Рисунок: ") + line.sketch->description());
             }
             break;
         }

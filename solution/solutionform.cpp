@@ -54,11 +54,12 @@ SolutionForm::PrintDialog &printDialog()
 // A figure copied or saved as a picture, in pixels of a 96-per-inch screen.
 constexpr QSizeF kCopiedFigureSize(440, 330);
 
-QString cannotSave(const QString &path, const QString &error)
+// `what` in the accusative: "решение", "рисунок".
+QString cannotSave(const QString &what, const QString &path, const QString &error)
 {
-    return QStringLiteral("Не удалось сохранить решение в файл «%1»: %2.\nПроверьте, что папка "
+    return QStringLiteral("Не удалось сохранить %1 в файл «%2»: %3.\nПроверьте, что папка "
                           "существует, доступна для записи и на диске есть место.")
-        .arg(QDir::toNativeSeparators(path), error);
+        .arg(what, QDir::toNativeSeparators(path), error);
 }
 
 QPushButton *addFormButton(QWidget *form, QLayout *row, const char *name, const QString &caption)
@@ -157,7 +158,7 @@ void SolutionForm::showEvent(QShowEvent *event)
 
 const RunRecord *SolutionForm::chosenFigureStep() const
 {
-    const auto drawn = [](const RunRecord &step) { return step.sketch && step.sketch->drawing; };
+    const auto drawn = [](const RunRecord &step) { return step.sketch && step.sketch->drawing(); };
     const int cursorBlock = SolutionText->textCursor().blockNumber();
     const RunRecord *chosen = nullptr;
     for (qsizetype i = 0; i < m_solution.steps.size() && i < m_stepBlocks.size(); ++i) {
@@ -215,7 +216,7 @@ void SolutionForm::SolutionSavePdfClick()
         return;
     QString error;
     if (!saveSolutionPdf(m_solution, path, &error))
-        showMessage(MessageKind::Error, cannotSave(path, error));
+        showMessage(MessageKind::Error, cannotSave(QStringLiteral("решение"), path, error));
 }
 
 void SolutionForm::SolutionCopyFigureClick()
@@ -223,7 +224,7 @@ void SolutionForm::SolutionCopyFigureClick()
     const RunRecord *step = chosenFigureStep();
     if (!step)
         return;
-    const figure::Drawing &drawing = *step->sketch->drawing;
+    const figure::Drawing &drawing = *step->sketch->drawing();
     const figure::Colours colours = lookOnPaper().figure;
     auto *picture = new QMimeData;
     picture->setImageData(figureImage(drawing, kCopiedFigureSize, 2.0, colours));
@@ -239,7 +240,7 @@ void SolutionForm::SolutionSaveFigureClick()
     const QString path = saveFileDialog()(this, proposedFigurePath(*step));
     if (path.isEmpty())
         return;
-    const figure::Drawing &drawing = *step->sketch->drawing;
+    const figure::Drawing &drawing = *step->sketch->drawing();
     const figure::Colours colours = lookOnPaper().figure;
     const bool png = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
     QString error;
@@ -252,7 +253,7 @@ void SolutionForm::SolutionSaveFigureClick()
         },
         &error);
     if (!saved)
-        showMessage(MessageKind::Error, cannotSave(path, error));
+        showMessage(MessageKind::Error, cannotSave(QStringLiteral("рисунок"), path, error));
 }
 
 void SolutionForm::setSaveFileDialog(SaveFileDialog dialog)
@@ -303,8 +304,13 @@ bool saveSafely(const QString &path, const std::function<bool(QIODevice *)> &wri
         *error = file.errorString();
         return false;
     }
-    if (!write(&file))
-        file.cancelWriting();
+    // The last writes wait in the buffer: a failure to write them shows in
+    // the flush, which the commit would not report. Left uncommitted, the
+    // temporary file goes.
+    if (!write(&file) || !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
     if (!file.commit()) {
         *error = file.errorString();
         return false;

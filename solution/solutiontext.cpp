@@ -167,7 +167,7 @@ void addCalculation(QList<SolutionLine> &lines, const RunRecord &step)
         if (formulaRan(formula, step))
             pictures.pictures += formula.pictures;
     }
-    if (step.sketch && step.sketch->drawing)
+    if (step.sketch && step.sketch->drawing())
         pictures.sketch = &*step.sketch;
     if (!pictures.pictures.isEmpty() || pictures.sketch)
         lines << pictures;

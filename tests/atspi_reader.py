@@ -506,6 +506,13 @@ PAGES = [
 
 
 def every_page_speaks_its_results(program, heard):
+    # Every page the program has is read here: a new one needs its row.
+    tabs_shown = {name_of(node) for node, role in walk_with_roles(program.window, False)
+                  if role == Atspi.Role.PAGE_TAB}
+    holders = {tabs[0] for _page, tabs, *_ in PAGES if len(tabs) > 1}
+    read = {tabs[-1] for _page, tabs, *_ in PAGES}
+    check(tabs_shown - holders == read,
+          "pages without a row here: %s" % sorted(tabs_shown - holders - read))
     for page, tabs, check_boxes, inputs, buttons, spoken in PAGES:
         program.select_page(*tabs)
         for expected in spoken:

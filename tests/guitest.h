@@ -9,6 +9,7 @@
 #include "window/mainunit.h"
 #include "window/startup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 #include <QAbstractButton>
@@ -25,78 +26,16 @@
     auto *var = (root)->findChild<Type *>(QStringLiteral(name));                                 \
     QVERIFY2(var, "no " #Type " named " name)
 
-// Where Tab moves the focus from `widget`, whatever is enabled or shown now:
-// the next widget of the focus chain that takes focus by Tab.
-inline QWidget *nextTabStop(QWidget *widget)
+// A result's exact form as its tooltip and accessible description give it,
+// which must agree.
+inline QString exactFormOf(QWidget *control)
 {
-    QWidget *next = widget->nextInFocusChain();
-    while (next != widget && !(next->focusPolicy() & Qt::TabFocus))
-        next = next->nextInFocusChain();
-    return next;
-}
-
-// A page's layout table: one row per control with its name, its place and
-// size on the page (an empty size: a label fitted to its text), its text (a
-// group box's title).
-inline void addPlacementColumns()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-}
-
-// Checks the current row of the layout table against the control on `page`,
-// shown or hidden as `visible` says.
-inline void verifyPlacement(QWidget *page, bool visible = true)
-{
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    auto *control = page->findChild<QWidget *>(name);
-    QVERIFY2(control, qPrintable(name));
-    QCOMPARE(control->parentWidget(), page);
-    if (geometry.isEmpty()) {
-        QCOMPARE(control->pos(), geometry.topLeft());
-        QCOMPARE(control->size(), control->sizeHint());
-    } else {
-        QCOMPARE(control->geometry(), geometry);
-    }
-    const char *textProperty = control->inherits("QGroupBox") ? "title" : "text";
-    QCOMPARE(control->property(textProperty).toString(), text);
-    // A click on a compute button leaves the caret in the box being typed into.
-    if (control->inherits("QPushButton"))
-        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(control->isVisible(), visible);
-}
-
-// A table of pictures drawn at their own size: the control's name and the
-// size of its bitmap.
-inline void addPictureColumns()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("bitmap");
-}
-
-// Checks the current row: the picture is drawn unscaled, its white ground left
-// out and its ink kept.
-inline void verifyNaturalPicture(QWidget *page)
-{
-    QFETCH(QString, name);
-    QFETCH(QSize, bitmap);
-    auto *picture = page->findChild<QLabel *>(name);
-    QVERIFY2(picture, qPrintable(name));
-    QVERIFY(!picture->hasScaledContents());
-    QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), bitmap);
-    const QImage image = picture->pixmap().toImage();
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            ink += qAlpha(pixel) > 128 && qGray(pixel) < 64;
-        }
-    }
-    QVERIFY2(ink > 20, qPrintable(name));
+    const QString description
+        = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+    if (description != control->toolTip() || description != control->accessibleDescription())
+        return QStringLiteral("tooltip '%1' and description '%2' differ")
+            .arg(control->toolTip(), control->accessibleDescription());
+    return description;
 }
 
 inline void pinLocale(QLocale::Language language, QLocale::Territory territory)

@@ -1,7 +1,8 @@
 #include "darkpalette.h"
 #include "guitest.h"
+#include "pagedata.h"
 
-#include "pages/quadraticequationpage.h"
+#include "pages/registry.h"
 #include "widgets/pagecontrols.h"
 
 #include <QAccessible>
@@ -213,9 +214,10 @@ void DesktopCitizenTest::captionsAndFormulasReadOnADarkPage()
 
     QStringList faint;
     double lowest = 21.0;
-    for (const char *name : {"TabSheet1", "TabSheet2", "TabSheet8", "TabSheet4", "TabSheet5",
-                             "TabSheet6", "TabSheet9", "TabSheet10", "TabSheet7"}) {
-        QWidget *page = m_window.showPage(QString::fromLatin1(name));
+    for (const PageRow &row : pageRegistry()) {
+        if (!row.make)
+            continue;
+        QWidget *page = m_window.showPage(QString::fromLatin1(row.name));
         faint << faintOn(page, QStringLiteral("at rest"), lowest);
         const QList<QCheckBox *> checkBoxes = page->findChildren<QCheckBox *>();
         for (QCheckBox *box : checkBoxes)
@@ -408,13 +410,6 @@ void DesktopCitizenTest::everyInputResultAndPictureIsNamed()
     };
     walk(walk, QAccessible::queryAccessibleInterface(m_window.form.get()));
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
-
-    auto *box = QAccessible::queryAccessibleInterface(m_window.control(QStringLiteral("Edit1")));
-    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Коэффициент a"));
-    auto *check
-        = QAccessible::queryAccessibleInterface(m_window.control(QStringLiteral("CheckBox2")));
-    QCOMPARE(check->text(QAccessible::Name),
-             QStringLiteral("Включить ввод: квадратное уравнение"));
 }
 
 void DesktopCitizenTest::resultLabelsCanBeCopied()
@@ -482,20 +477,14 @@ void DesktopCitizenTest::resultsAreSpokenWithTheirRole()
 void DesktopCitizenTest::armingFollowsTheCheckedState_data()
 {
     QTest::addColumn<QString>("checkBox");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("armed"); // the buttons and boxes it enables
     QTest::addColumn<QString>("how");
-    const std::pair<const char *, const char *> pairs[] = {
-        {"CheckBox2", "SpeedButton2"},  {"CheckBox3", "SpeedButton3"},
-        {"CheckBox4", "SpeedButton5"},  {"CheckBox5", "SpeedButton7"},
-        {"CheckBox1", "SpeedButton8"},  {"CheckBox6", "SpeedButton11"},
-        {"CheckBox7", "SpeedButton10"}, {"CheckBox8", "SpeedButton9"},
-        {"CheckBox9", "SpeedButton12"},
-    };
-    for (const auto &[checkBox, button] : pairs) {
-        for (const char *how : {"toggle action", "setChecked"})
-            QTest::addRow("%s, %s", checkBox, how)
-                << QString::fromLatin1(checkBox) << QString::fromLatin1(button)
-                << QString::fromLatin1(how);
+    for (const pagedata::Page &page : pagedata::pages()) {
+        for (const pagedata::Arming &arming : page.arming) {
+            for (const char *how : {"toggle action", "setChecked"})
+                QTest::addRow("%s, %s", qPrintable(arming.checkBox), how)
+                    << arming.checkBox << arming.enabled << QString::fromLatin1(how);
+        }
     }
 }
 
@@ -503,29 +492,30 @@ void DesktopCitizenTest::armingFollowsTheCheckedState_data()
 void DesktopCitizenTest::armingFollowsTheCheckedState()
 {
     QFETCH(QString, checkBox);
-    QFETCH(QString, button);
+    QFETCH(QStringList, armed);
     QFETCH(QString, how);
     auto *box = m_window.control<QCheckBox>(checkBox);
-    auto *compute = m_window.control(button);
     QAccessibleActionInterface *actions
         = QAccessible::queryAccessibleInterface(box)->actionInterface();
-    for (const bool armed : {true, false}) {
+    for (const bool checked : {true, false}) {
         if (how == QLatin1String("setChecked"))
-            box->setChecked(armed);
+            box->setChecked(checked);
         else
             actions->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(box->isChecked(), armed);
-        QCOMPARE(compute->isEnabled(), armed);
+        QCOMPARE(box->isChecked(), checked);
+        for (const QString &control : armed)
+            QVERIFY2(m_window.control(control)->isEnabled() == checked, qPrintable(control));
     }
 }
 
 // Each page's buttons have names of their own, in Russian words.
 void DesktopCitizenTest::buttonsSayWhatTheyCompute()
 {
-    for (const char *name : {"TabSheet1", "TabSheet2", "TabSheet8", "TabSheet4", "TabSheet5",
-                             "TabSheet6", "TabSheet9", "TabSheet10", "TabSheet7"}) {
+    for (const PageRow &row : pageRegistry()) {
+        if (!row.make)
+            continue;
         QStringList names;
-        for (auto *button : m_window.control(QString::fromLatin1(name))
+        for (auto *button : m_window.control(QString::fromLatin1(row.name))
                                 ->findChildren<QPushButton *>()) {
             const QString spoken = spokenName(button);
             QVERIFY2(spoken.startsWith(QStringLiteral("Вычислить"))
@@ -535,7 +525,7 @@ void DesktopCitizenTest::buttonsSayWhatTheyCompute()
                      qPrintable(spoken));
             names << spoken;
         }
-        QVERIFY2(!names.isEmpty(), name);
+        QVERIFY2(!names.isEmpty(), row.name);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     }
     QCOMPARE(m_window.text(QStringLiteral("SpeedButton21")), QStringLiteral("V"));

@@ -1,4 +1,5 @@
 #include "guitest.h"
+#include "pagedata.h"
 
 #include "widgets/entryfilter.h"
 
@@ -171,19 +172,28 @@ void EntryFilterTest::attachesOneNamedFilterToEachFilteredBox()
 {
     auto *decimal = m_window.form->findChild<NumericEntryFilter *>(QStringLiteral("Edit1KeyPress"));
     QVERIFY(decimal);
-    QCOMPARE(decimal->variant(), numerilo::EntryVariant::Decimal);
     QCOMPARE(decimal->decimalPlaces(), 1);
-    auto *whole = m_window.form->findChild<NumericEntryFilter *>(QStringLiteral("Edit17KeyPress"));
-    QVERIFY(whole);
-    QCOMPARE(whole->variant(), numerilo::EntryVariant::WholeNumber);
+    // Every page's filtered box has its filter, named after it, of its variant.
+    qsizetype filteredBoxes = 0;
+    for (const pagedata::Page &page : pagedata::pages()) {
+        for (const pagedata::Control &box : page.controls) {
+            if (!box.entry)
+                continue;
+            ++filteredBoxes;
+            auto *filter = m_window.form->findChild<NumericEntryFilter *>(box.name + "KeyPress");
+            QVERIFY2(filter, qPrintable(box.name));
+            QCOMPARE(filter->parent()->objectName(), box.name);
+            QCOMPARE(filter->variant(), *box.entry);
+        }
+    }
     auto *result = m_window.form->findChild<QLineEdit *>(QStringLiteral("Edit16"));
     QVERIFY(result->findChildren<NumericEntryFilter *>().isEmpty());
-    // One filter a box: the 30 decimal boxes and the whole-number box.
+    // One filter a box.
     const QList<NumericEntryFilter *> filters = m_window.form->findChildren<NumericEntryFilter *>();
     QSet<QObject *> filtered;
     for (NumericEntryFilter *filter : filters)
         filtered.insert(filter->parent());
-    QCOMPARE(filters.size(), 31);
+    QCOMPARE(filters.size(), filteredBoxes);
     QCOMPARE(filtered.size(), filters.size());
 }
 

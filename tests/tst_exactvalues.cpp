@@ -37,6 +37,8 @@ private slots:
     void runShowsTheTextbookForms();
     void failedRunEmptiesTheLine_data();
     void failedRunEmptiesTheLine();
+    void numbersThatMakeNoFigureAreSaid_data();
+    void numbersThatMakeNoFigureAreSaid();
     void formGoesWhenItsResultIsEmptiedOrReplaced();
     void refreshEmptiesTheLineAndTheBoxesForms();
     void eachPageShowsItsOwnLastLine();
@@ -49,8 +51,6 @@ private:
     // clicks the button if one is named.
     void compute(const QString &page, const QStringList &armingBoxes, const QStringList &inputs,
                  const QString &function, const QString &button);
-    // The tooltip and the accessible description, which must agree.
-    static QString exactFormOf(QWidget *control);
 
     WindowFixture m_window;
 };
@@ -78,15 +78,6 @@ void ExactValuesTest::compute(const QString &page, const QStringList &armingBoxe
         m_window.click(button);
 }
 
-QString ExactValuesTest::exactFormOf(QWidget *control)
-{
-    const QString description
-        = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
-    if (description != control->toolTip() || description != control->accessibleDescription())
-        return QStringLiteral("tooltip '%1' and description '%2' differ")
-            .arg(control->toolTip(), control->accessibleDescription());
-    return description;
-}
 
 void ExactValuesTest::statusLineSitsRightOfTheBarAndIsNamed()
 {
@@ -112,11 +103,9 @@ void ExactValuesTest::runShowsTheTextbookForms_data()
     QTest::addColumn<QString>("result"); // a result control, and its form
     QTest::addColumn<QString>("form");
 
+    // Every calculation's run on typical inputs is checked in tst_pages; these
+    // are forms of other kinds.
     const QStringList quadratic = {QStringLiteral("CheckBox2")};
-    QTest::newRow("quadratic, two roots")
-        << "TabSheet1" << quadratic << QStringList {"Edit1=2", "Edit2=-3", "Edit3=-1"} << ""
-        << "SpeedButton2" << "Точно: D = 17; x1 = (3 + √17)/4; x2 = (3 − √17)/4" << "Label20"
-        << "Точно: (3 + √17)/4";
     QTest::newRow("quadratic, whole roots")
         << "TabSheet1" << quadratic << QStringList {"Edit1=1", "Edit2=-3", "Edit3=2"} << ""
         << "SpeedButton2" << "Точно: D = 1; x1 = 2; x2 = 1" << "Label21" << "Точно: 1";
@@ -130,9 +119,6 @@ void ExactValuesTest::runShowsTheTextbookForms_data()
         << "SpeedButton2" << "Точно: D = 0" << "Label5" << "Точно: 0";
 
     const QStringList power = {QStringLiteral("CheckBox3")};
-    QTest::newRow("power, whole") << "TabSheet2" << power << QStringList {"Edit19=2", "Edit20=10"}
-                                  << "" << "SpeedButton3" << "Точно: 2^10 = 1024" << "Edit21"
-                                  << "Точно: 1024";
     QTest::newRow("power, fraction")
         << "TabSheet2" << power << QStringList {"Edit19=2,5", "Edit20=-2"} << ""
         << "SpeedButton3" << "Точно: 2,5^-2 = 4/25" << "Edit21" << "Точно: 4/25";
@@ -145,10 +131,6 @@ void ExactValuesTest::runShowsTheTextbookForms_data()
     QTest::newRow("power, negative base")
         << "TabSheet2" << power << QStringList {"Edit19=-2", "Edit20=3"} << ""
         << "SpeedButton3" << "Точно: (-2)^3 = −8" << "Edit21" << "Точно: −8";
-
-    QTest::newRow("sin 15") << "TabSheet7" << QStringList() << QStringList {"Edit15=15"} << "Sin"
-                            << "SpeedButton13" << "Точно: sin 15° = (√6 − √2)/4" << "Edit16"
-                            << "Точно: (√6 − √2)/4";
     QTest::newRow("sin 18") << "TabSheet7" << QStringList() << QStringList {"Edit15=18"} << "Sin"
                             << "SpeedButton13" << "Точно: sin 18° = (√5 − 1)/4" << "Edit16"
                             << "Точно: (√5 − 1)/4";
@@ -162,72 +144,14 @@ void ExactValuesTest::runShowsTheTextbookForms_data()
                             << "SpeedButton13" << "Точно: ctg 30° = √3" << "Edit16"
                             << "Точно: √3";
 
-    const QStringList right = {QStringLiteral("CheckBox4")};
-    const QStringList equilateral = {QStringLiteral("CheckBox5")};
-    QTest::newRow("right triangle area")
-        << "TabSheet4" << right << QStringList {"Edit4=3", "Edit5=4"} << "" << "SpeedButton4"
-        << "Точно: S = 6" << "Label38" << "Точно: 6";
-    QTest::newRow("hypotenuse") << "TabSheet4" << right << QStringList {"Edit4=5", "Edit5=5"}
-                                << "" << "SpeedButton5" << "Точно: c = 5√2" << "Label53"
-                                << "Точно: 5√2";
-    QTest::newRow("equilateral area")
-        << "TabSheet4" << equilateral << QStringList {"Edit6=3"} << "" << "SpeedButton6"
-        << "Точно: S = 9√3/4" << "Label68" << "Точно: 9√3/4";
-    QTest::newRow("equilateral height")
-        << "TabSheet4" << equilateral << QStringList {"Edit6=3"} << "" << "SpeedButton7"
-        << "Точно: H = 3√3/2" << "Label69" << "Точно: 3√3/2";
-
-    QTest::newRow("trapezoid") << "TabSheet5" << QStringList {"CheckBox1"}
-                               << QStringList {"Edit7=3", "Edit8=4", "Edit9=3"} << ""
-                               << "SpeedButton8" << "Точно: S = 21/2" << "Label83"
-                               << "Точно: 21/2";
-
-    QTest::newRow("S1") << "TabSheet6" << QStringList {"CheckBox8"}
-                        << QStringList {"Edit10=3", "Edit13=5"} << "" << "SpeedButton9"
-                        << "Точно: S1 = 15/2" << "Label113" << "Точно: 15/2";
-    QTest::newRow("S2") << "TabSheet6" << QStringList {"CheckBox7"}
-                        << QStringList {"Edit10=3", "Edit11=4", "Edit14=60"} << ""
-                        << "SpeedButton10" << "Точно: S2 = 3√3" << "Label115" << "Точно: 3√3";
-    QTest::newRow("S3") << "TabSheet6" << QStringList {"CheckBox6"}
+    QTest::newRow("Heron's area, irrational") << "TabSheet6" << QStringList {"CheckBox6"}
                         << QStringList {"Edit10=2", "Edit11=3", "Edit12=4"} << ""
                         << "SpeedButton11" << "Точно: S3 = 3√15/4" << "Label114"
                         << "Точно: 3√15/4";
-    QTest::newRow("p") << "TabSheet6" << QStringList {"CheckBox9"}
+    QTest::newRow("half perimeter, a fraction") << "TabSheet6" << QStringList {"CheckBox9"}
                        << QStringList {"Edit10=2", "Edit11=3", "Edit12=4"} << ""
                        << "SpeedButton12" << "Точно: p = 9/2" << "Label7" << "Точно: 9/2";
-    QTest::newRow("circumscribed circle")
-        << "TabSheet6" << QStringList {"CheckBox6"}
-        << QStringList {"Edit10=3", "Edit11=4", "Edit12=5", "Edit22=2,5"} << ""
-        << "SpeedButton15" << "Точно: S = 6" << "Label127" << "Точно: 6";
-    QTest::newRow("inscribed circle")
-        << "TabSheet6" << QStringList {"CheckBox6"}
-        << QStringList {"Edit10=3", "Edit11=4", "Edit12=5", "Edit23=1"} << ""
-        << "SpeedButton16" << "Точно: S = 6" << "Label130" << "Точно: 6";
-
-    QTest::newRow("circle") << "TabSheet9" << QStringList() << QStringList {"Edit24=2,5"} << ""
-                            << "SpeedButton17" << "Точно: S = 25π/4; L = 5π" << "Label148"
-                            << "Точно: 5π";
-    QTest::newRow("ring") << "TabSheet9" << QStringList() << QStringList {"Edit25=3", "Edit26=2"}
-                          << "" << "SpeedButton18" << "Точно: S = 5π" << "Label156"
-                          << "Точно: 5π";
-
-    QTest::newRow("cone") << "TabSheet10" << QStringList() << QStringList {"Edit27=3", "Edit28=4"}
-                          << "" << "SpeedButton19" << "Точно: V = 4" << "Label167"
-                          << "Точно: 4";
-    QTest::newRow("right cone") << "TabSheet10" << QStringList()
-                                << QStringList {"Edit29=3", "Edit30=4"} << "" << "SpeedButton20"
-                                << "Точно: V = 12π; S = 15π" << "Label180" << "Точно: 12π";
-    QTest::newRow("truncated cone volume")
-        << "TabSheet10" << QStringList() << QStringList {"Edit31=1", "Edit32=2", "Edit33=3"} << ""
-        << "SpeedButton21" << "Точно: V = 7π" << "Label189" << "Точно: 7π";
-    QTest::newRow("truncated cone lateral area")
-        << "TabSheet10" << QStringList() << QStringList {"Edit31=1", "Edit32=2", "Edit34=5"} << ""
-        << "SpeedButton22" << "Точно: S = 15π" << "Label190" << "Точно: 15π";
-
-    // A page whose results are no numbers, and an angle with no exact value.
-    QTest::newRow("roman numeral: none")
-        << "TabSheet8" << QStringList() << QStringList {"Edit17=1984"} << "" << "SpeedButton14"
-        << "" << "Edit18" << "";
+    // An angle with no exact value.
     QTest::newRow("sin 1: none") << "TabSheet7" << QStringList() << QStringList {"Edit15=1"}
                                  << "Sin" << "SpeedButton13" << "" << "Edit16" << "";
 }
@@ -281,6 +205,101 @@ void ExactValuesTest::failedRunEmptiesTheLine()
     QCOMPARE(exactLabel()->text(), sentence);
     QCOMPARE(exactLabel()->accessibleDescription(), sentence);
     QCOMPARE(exactFormOf(m_window.control("Label5")), discriminantForm);
+}
+
+void ExactValuesTest::numbersThatMakeNoFigureAreSaid_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("armingBoxes");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("error"); // the run's own, which stays as it is
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("result"); // a result the run writes, and its description
+    QTest::addColumn<QString>("description");
+
+    const QStringList rightTriangle = {QStringLiteral("CheckBox4")};
+    QTest::newRow("a negative leg")
+        << "TabSheet4" << rightTriangle << QStringList {"Edit4=-3", "Edit5=4"} << ""
+        << "SpeedButton4" << "" << "Длина должна быть больше нуля: a = -3" << "Label38"
+        << "Точно: −6\nДлина должна быть больше нуля: a = -3";
+    QTest::newRow("a height of 0") << "TabSheet5" << QStringList {"CheckBox1"}
+                                   << QStringList {"Edit7=3", "Edit8=5", "Edit9=0"} << ""
+                                   << "SpeedButton8" << "" << "Длина должна быть больше нуля: h = 0"
+                                   << "Label83" << "Точно: 0\nДлина должна быть больше нуля: h = 0";
+    const QStringList heron = {QStringLiteral("CheckBox6")};
+    QTest::newRow("no such triangle: the run's error and why")
+        << "TabSheet6" << heron << QStringList {"Edit10=1", "Edit11=2", "Edit12=5"} << ""
+        << "SpeedButton11" << reported::kInvalid
+        << "Треугольника со сторонами 1, 2 и 5 не существует: 1 + 2 < 5" << "" << "";
+    QTest::newRow("a length comes before the triangle")
+        << "TabSheet6" << heron << QStringList {"Edit10=-1", "Edit11=2", "Edit12=5"} << ""
+        << "SpeedButton11" << reported::kInvalid << "Длина должна быть больше нуля: a = -1" << ""
+        << "";
+    QTest::newRow("a degenerate triangle")
+        << "TabSheet6" << QStringList {"CheckBox9"}
+        << QStringList {"Edit10=1", "Edit11=2", "Edit12=3"} << "" << "SpeedButton12" << ""
+        << "Треугольник со сторонами 1, 2 и 3 вырожден: 1 + 2 = 3" << "Label7"
+        << "Точно: 3\nТреугольник со сторонами 1, 2 и 3 вырожден: 1 + 2 = 3";
+    QTest::newRow("an angle of 200°")
+        << "TabSheet6" << QStringList {"CheckBox7"}
+        << QStringList {"Edit10=3", "Edit11=4", "Edit14=200"} << "" << "SpeedButton10" << ""
+        << "Угол треугольника должен быть больше 0° и меньше 180°: C = 200°" << "Label115"
+        << "Угол треугольника должен быть больше 0° и меньше 180°: C = 200°";
+    QTest::newRow("a circumradius the sides contradict")
+        << "TabSheet6" << heron << QStringList {"Edit10=3", "Edit11=4", "Edit12=5", "Edit22=3"}
+        << "" << "SpeedButton15" << "" << "Стороны 3, 4 и 5 дают R = 2,5, а введено R = 3"
+        << "Label127" << "Точно: 5\nСтороны 3, 4 и 5 дают R = 2,5, а введено R = 3";
+    QTest::newRow("an inradius the sides contradict")
+        << "TabSheet6" << heron << QStringList {"Edit10=3", "Edit11=4", "Edit12=5", "Edit23=2"}
+        << "" << "SpeedButton16" << "" << "Стороны 3, 4 и 5 дают r = 1, а введено r = 2"
+        << "Label130" << "Точно: 12\nСтороны 3, 4 и 5 дают r = 1, а введено r = 2";
+    QTest::newRow("a base area below 0")
+        << "TabSheet10" << QStringList() << QStringList {"Edit27=-2", "Edit28=3"} << ""
+        << "SpeedButton19" << "" << "Площадь основания должна быть больше нуля: S = -2"
+        << "Label167" << "Точно: −2\nПлощадь основания должна быть больше нуля: S = -2";
+    QTest::newRow("an inner radius past the outer")
+        << "TabSheet9" << QStringList() << QStringList {"Edit25=3", "Edit26=5"} << ""
+        << "SpeedButton18" << "" << "Внутренний радиус больше внешнего: r = 5, R = 3"
+        << "Label156" << "Точно: −16π\nВнутренний радиус больше внешнего: r = 5, R = 3";
+    QTest::newRow("a ring of no width")
+        << "TabSheet9" << QStringList() << QStringList {"Edit25=3", "Edit26=3"} << ""
+        << "SpeedButton18" << "" << "Кольцо вырождено: r = R = 3" << "Label156"
+        << "Точно: 0\nКольцо вырождено: r = R = 3";
+    QTest::newRow("a slant too short")
+        << "TabSheet10" << QStringList() << QStringList {"Edit34=1", "Edit31=1", "Edit32=3"}
+        << "" << "SpeedButton22" << "" << "Образующая короче разности радиусов: a = 1, R − r = 2"
+        << "Label190" << "Точно: 4π\nОбразующая короче разности радиусов: a = 1, R − r = 2";
+    QTest::newRow("tg 90") << "TabSheet7" << QStringList() << QStringList {"Edit15=90"} << "Tg"
+                           << "SpeedButton13" << reported::kDivision
+                           << "tg 90° не существует: cos 90° = 0" << "" << "";
+    QTest::newRow("ctg 180") << "TabSheet7" << QStringList() << QStringList {"Edit15=180"}
+                             << "Ctg" << "SpeedButton13" << reported::kDivision
+                             << "ctg 180° не существует: sin 180° = 0" << "" << "";
+}
+
+// The status line says what the numbers say in place of the exact line, and
+// each result the run writes carries it in its description. The results and
+// the run's own errors stay as they are.
+void ExactValuesTest::numbersThatMakeNoFigureAreSaid()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, armingBoxes);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, function);
+    QFETCH(QString, button);
+    QFETCH(QString, error);
+    QFETCH(QString, sentence);
+    QFETCH(QString, result);
+    QFETCH(QString, description);
+    compute(page, armingBoxes, inputs, function, button);
+    QCOMPARE(m_window.recorder->texts(MessageKind::Error),
+             error.isEmpty() ? QStringList() : QStringList {error});
+    QCOMPARE(exactLabel()->text(), sentence);
+    QCOMPARE(exactLabel()->accessibleDescription(), sentence);
+    if (!result.isEmpty())
+        QCOMPARE(exactFormOf(m_window.control(result)), description);
 }
 
 void ExactValuesTest::formGoesWhenItsResultIsEmptiedOrReplaced()

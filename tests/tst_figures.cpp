@@ -194,7 +194,7 @@ Svg readSvg(const QByteArray &document)
     return read;
 }
 
-Svg drawnSvg(const Sketch &sketch) { return readSvg(svg(*sketch.drawing, kSize, kColours)); }
+Svg drawnSvg(const Sketch &sketch) { return readSvg(svg(*sketch.drawing(), kSize, kColours)); }
 
 double length(QPointF p, QPointF q) { return QLineF(p, q).length(); }
 
@@ -329,7 +329,7 @@ void FiguresTest::sidesAreInProportion()
     QFETCH(QString, figure);
     QFETCH(QStringList, typed);
     const Sketch sketch = sketchOf(figure, typed);
-    QVERIFY(sketch.drawing);
+    QVERIFY(sketch.drawing());
     const Svg drawn = drawnSvg(sketch);
     const QList<QPointF> corners = drawn.one("figure").points();
     QCOMPARE(corners.size(), 3);
@@ -451,7 +451,7 @@ void FiguresTest::triangleByHeightHasItsApexOverTheMiddle()
     QCOMPARE(apexLine.p1().y(), A.y());
     QCOMPARE(apexLine.p2().y(), A.y());
     QVERIFY(apexLine.p1().x() < C.x() && apexLine.p2().x() > B.x());
-    QVERIFY(sketch.drawing->notes().contains("Вершина может лежать в любой точке пунктирной прямой"));
+    QVERIFY(sketch.drawing()->notes().contains("Вершина может лежать в любой точке пунктирной прямой"));
 }
 
 void FiguresTest::triangleByAngleHasTheAngleC_data()
@@ -651,7 +651,7 @@ void FiguresTest::unitCircleRayTakesTheAngle()
     const QList<Shape> meetings = drawn.all("tangent-point");
     if (function == "sin" || function == "cos" || pole) {
         QVERIFY(meetings.isEmpty());
-        QCOMPARE(sketch.drawing->notes().isEmpty(), pole);
+        QCOMPARE(sketch.drawing()->notes().isEmpty(), pole);
         return;
     }
     const double value = tangent ? std::tan(direction * std::numbers::pi / 180)
@@ -781,9 +781,9 @@ void FiguresTest::shortLengthsAreDrawnVisiblyAndSaidNotToScale()
     QFETCH(QStringList, typed);
     QFETCH(bool, toScale);
     const Sketch sketch = sketchOf(figure, typed);
-    QVERIFY(sketch.drawing);
-    QCOMPARE(sketch.drawing->notes().contains("не в масштабе"), !toScale);
-    QCOMPARE(sketch.description.endsWith("; не в масштабе"), !toScale);
+    QVERIFY(sketch.drawing());
+    QCOMPARE(sketch.drawing()->notes().contains("не в масштабе"), !toScale);
+    QCOMPARE(sketch.description().endsWith("; не в масштабе"), !toScale);
     const Svg drawn = drawnSvg(sketch);
     QCOMPARE(drawn.all("note").size(), toScale ? 0 : 1);
     if (toScale)
@@ -837,14 +837,14 @@ void FiguresTest::extremeInputsDrawOnlyFiniteNumbers()
     QFETCH(QString, figure);
     QFETCH(QStringList, typed);
     const Sketch sketch = sketchOf(figure, typed);
-    QVERIFY(sketch.drawing || !sketch.sentence.isEmpty());
-    if (!sketch.drawing) {
-        QVERIFY(sketch.description.isEmpty());
+    QVERIFY(sketch.drawing() || !sketch.sentence().isEmpty());
+    if (!sketch.drawing()) {
+        QVERIFY(sketch.description().isEmpty());
         return;
     }
-    QVERIFY(!sketch.description.isEmpty());
+    QVERIFY(!sketch.description().isEmpty());
     for (const QSizeF size : {kSize, QSizeF(1, 1), QSizeF(0, 0)}) {
-        const QByteArray document = svg(*sketch.drawing, size, kColours);
+        const QByteArray document = svg(*sketch.drawing(), size, kColours);
         const QByteArray lower = document.toLower();
         QVERIFY2(!lower.contains("nan") && !lower.contains("inf"), document.constData());
         const Svg drawn = readSvg(document);
@@ -852,7 +852,7 @@ void FiguresTest::extremeInputsDrawOnlyFiniteNumbers()
     }
     QImage image(200, 160, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    paint(painter, *sketch.drawing, QRectF(0, 0, 200, 160), kColours);
+    paint(painter, *sketch.drawing(), QRectF(0, 0, 200, 160), kColours);
 }
 
 void FiguresTest::numbersThatAreNotFiniteMakeNoFigure_data()
@@ -877,9 +877,9 @@ void FiguresTest::numbersThatAreNotFiniteMakeNoFigure()
     QFETCH(QString, figure);
     QFETCH(QStringList, typed);
     const Sketch sketch = sketchOf(figure, typed);
-    QVERIFY(!sketch.drawing);
-    QVERIFY(sketch.sentence.isEmpty());
-    QVERIFY(sketch.description.isEmpty());
+    QVERIFY(!sketch.drawing());
+    QVERIFY(sketch.sentence().isEmpty());
+    QVERIFY(sketch.description().isEmpty());
 }
 
 void FiguresTest::rootsThatAreNotFiniteAreWorkedOutAgain()
@@ -1003,9 +1003,9 @@ void FiguresTest::sentencesSayWhyOrWhatContradicts()
     QFETCH(QString, sentence);
     QFETCH(bool, drawn);
     const Sketch sketch = sketchOf(figure, typed, separator[0]);
-    QCOMPARE(sketch.sentence, sentence);
-    QCOMPARE(bool(sketch.drawing), drawn);
-    QCOMPARE(sketch.description.isEmpty(), !drawn);
+    QCOMPARE(sketch.sentence(), sentence);
+    QCOMPARE(bool(sketch.drawing()), drawn);
+    QCOMPARE(sketch.description().isEmpty(), !drawn);
 }
 
 void FiguresTest::labelsShowTheNumbersAsTypedAndTheValues_data()
@@ -1087,7 +1087,7 @@ void FiguresTest::descriptionsSayWhatIsDrawn()
     QFETCH(QString, figure);
     QFETCH(QStringList, typed);
     QFETCH(QString, description);
-    QCOMPARE(sketchOf(figure, typed).description, description);
+    QCOMPARE(sketchOf(figure, typed).description(), description);
 }
 
 void FiguresTest::paintingFillsItsBoxAndNothingElse()
@@ -1099,7 +1099,7 @@ void FiguresTest::paintingFillsItsBoxAndNothingElse()
     {
         QPainter painter(&image);
         const Sketch sketch = sketchOf("rightTriangle", {"3", "4"});
-        paint(painter, *sketch.drawing, box, kColours);
+        paint(painter, *sketch.drawing(), box, kColours);
     }
     QSet<QRgb> inside;
     for (int y = 0; y < image.height(); ++y) {
@@ -1129,7 +1129,7 @@ void FiguresTest::paintingOnAPdfIsVector()
         QPdfWriter writer(&file);
         QPainter painter(&writer);
         const Sketch sketch = sketchOf("triangleInCircle", {"3", "4", "5", "2,5"});
-        paint(painter, *sketch.drawing, QRectF(0, 0, 2000, 1600), kColours);
+        paint(painter, *sketch.drawing(), QRectF(0, 0, 2000, 1600), kColours);
     }
     const QByteArray pdf = file.data();
     QVERIFY(pdf.startsWith("%PDF"));

@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 // The texts of a page's boxes and labels.
 QStringList textsOn(const QWidget *page)
@@ -52,8 +54,6 @@ private slots:
     void selectingATabSetsTheSectionTitle_data();
     void selectingATabSetsTheSectionTitle();
     void showsTheMenu();
-    void holdsAll21Actions_data();
-    void holdsAll21Actions();
     void refreshEmptiesEveryEditBoxAndNothingElse();
     void pagesDeclarationsDriveTheWindow_data();
     void pagesDeclarationsDriveTheWindow();
@@ -156,22 +156,11 @@ void MainWindowTest::holdsThePageTreeInTabOrder()
 
 void MainWindowTest::selectingATabSetsTheSectionTitle_data()
 {
-    // The tabs are clicked in order; each row is one click.
+    // The tabs are clicked in order. Each page's own title is checked in
+    // tst_pages.
     QTest::addColumn<QStringList>("clicks"); // "PageControlN:tab index", in order
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("quadratic equation") << QStringList{"PageControl1:0"} << "Квадратное уравнение";
-    QTest::newRow("power, a title unlike its tab")
-        << QStringList{"PageControl1:1"} << "Возведение числа в степень";
-    QTest::newRow("conversion") << QStringList{"PageControl1:3"}
-                                << "Преобразование арабских цифр в римские";
-    QTest::newRow("triangle, same title as the outer page")
-        << QStringList{"PageControl2:0"} << "Планиметрия/Треугольник";
-    QTest::newRow("trapezoid") << QStringList{"PageControl2:1"} << "Планиметрия/Трапеция";
-    QTest::newRow("circle and ring") << QStringList{"PageControl2:3"} << "Планиметрия/Круг и кольцо";
-    QTest::newRow("cone") << QStringList{"PageControl2:4"} << "Планиметрия/Конус";
-    QTest::newRow("trigonometry") << QStringList{"PageControl2:5"}
-                                  << "Планиметрия/Вычисление cos, sin, tg, ctg";
     // Both handlers run when the plane-geometry page comes into view, the
     // outer page's first, so the title names the sub-page in front.
     QTest::newRow("back to plane geometry names the sub-page in front")
@@ -224,68 +213,15 @@ void MainWindowTest::showsTheMenu()
         QVERIFY(item->shortcut().isEmpty());
 }
 
-void MainWindowTest::holdsAll21Actions_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("category");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("position"); // in ActionList1
-
-    const char *rows[][3] = {
-        {"SpryamougAct", "Triugolnik", "SpryamougAct"},
-        {"TeorPifagoraAct", "Triugolnik", "TeorPifagoraAct"},
-        {"SravnostAct", "Triugolnik", "SravnostAct"},
-        {"HravnostorAct", "Triugolnik", "HravnostorAct"},
-        {"TrapeciaAct", "Trapecia", "TrapeciaAct"},
-        {"Triug1Act", "TriugIKrug", "Triug1Act"},
-        {"Triug3Act", "TriugIKrug", "Triug3Act"},
-        {"Triug2Act", "TriugIKrug", "Triug2Act"},
-        {"SinCosTgCtgAct", "SCTCt", "SinCosTgCtgAct"},
-        {"ArabVRimAct", "Arab", "ArabVRimAct"},
-        {"StepenAct", "Stepen", "StepenAct"},
-        {"PoluperimetrAct", "TriugIKrug", "PoluperimetrAct"},
-        {"TriugVkruguAct", "TriugIKrug", "TriugVkruguAct"},
-        {"TriugVokrugKrugaAct", "TriugIKrug", "TriugVokrugKrugaAct"},
-        {"CrugSAct", "Crug", "CrugSAct"},
-        {"KoltsoSAct", "Crug", "KoltsoSAct"},
-        {"KonusVAct", "Konus", "KonusVAct"},
-        {"KonusPrymojVSAct", "Konus", "KonusPrymojVSAct"},
-        {"KonusSrezVAct", "Konus", "V"},
-        {"KonusSrezSAct", "Konus", "S"},
-        {"UravnenAct", "Uravneniye", "UravnenAct"},
-    };
-    int position = 0;
-    for (const auto &row : rows)
-        QTest::newRow(row[0]) << row[0] << row[1] << row[2] << position++;
-}
-
-void MainWindowTest::holdsAll21Actions()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, category);
-    QFETCH(QString, caption);
-    QFETCH(int, position);
-    REQUIRE_CHILD(list, QObject, m_window.form, "ActionList1");
-    QCOMPARE(list->findChildren<QAction *>().size(), 21);
-    QCOMPARE(list->children().indexOf(list->findChild<QAction *>(name)), position);
-    auto *action = list->findChild<QAction *>(name);
-    QVERIFY2(action, qPrintable(name));
-    QCOMPARE(action->property("category").toString(), category);
-    QCOMPARE(action->text(), caption);
-    QVERIFY(action->isEnabled());
-    QVERIFY(action->shortcut().isEmpty());
-}
-
 void MainWindowTest::refreshEmptiesEveryEditBoxAndNothingElse()
 {
-    // The pages' boxes, armed or not, input or result.
+    // Every page's boxes, armed or not, input or result.
     QList<QLineEdit *> boxes;
-    for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit15", "Edit16", "Edit17", "Edit18",
-                             "Edit19", "Edit20", "Edit21"}) {
-        auto *box = m_window.form->findChild<QLineEdit *>(QString::fromLatin1(name));
-        QVERIFY2(box, name);
-        boxes << box;
+    for (const numerilo::PageRow &row : numerilo::pageRegistry()) {
+        if (row.make)
+            boxes += m_window.control(QString::fromLatin1(row.name))->findChildren<QLineEdit *>();
     }
+    QVERIFY(!boxes.isEmpty());
     for (QLineEdit *box : boxes)
         box->setText(QStringLiteral("3,5"));
     auto *stray = new QLineEdit(QStringLiteral("kept"), m_window.control(QStringLiteral("TabSheet10")));
@@ -307,6 +243,7 @@ void MainWindowTest::refreshEmptiesEveryEditBoxAndNothingElse()
     QStringList byNumber;
     for (QLineEdit *box : boxes)
         byNumber << box->objectName();
+    std::ranges::sort(byNumber, {}, [](const QString &name) { return name.mid(4).toInt(); });
     QCOMPARE(emptied, byNumber);
     REQUIRE_CHILD(unarmed, QLineEdit, m_window.form, "Edit1");
     QVERIFY(!unarmed->isEnabled());

@@ -1,7 +1,6 @@
 #include "errortexts.h"
-#include "pagetest.h"
+#include "guitest.h"
 
-#include "widgets/entryfilter.h"
 #include "pages/powerpage.h"
 
 #include <QCheckBox>
@@ -13,7 +12,8 @@
 using namespace numerilo;
 
 // The power page as a user drives it: tick the arming box, type A and n,
-// click "Вычислить", read the result box.
+// click "Вычислить", read the result box. What every page does is checked in
+// tst_pages.
 class PowerPageTest : public QObject
 {
     Q_OBJECT
@@ -22,12 +22,9 @@ private slots:
     void init();
     void cleanup();
 
-    void laysOutTheControls_data();
-    void laysOutTheControls();
     void raisesTheExponentLettersOverTheBase();
     void armingLeavesTheResultRowAlone();
     void resultBoxIsAPlainBoxInTheLightColour();
-    void tabsThroughAThenNThenTheResult();
     void enterInEitherBoxRaises_data();
     void enterInEitherBoxRaises();
     void raisesTypedNumbers_data();
@@ -36,7 +33,7 @@ private slots:
     void failureKeepsThePreviousResult_data();
     void failureKeepsThePreviousResult();
     void firstRunShowsTheResultRowEvenWhenItFails();
-    void refreshEmptiesTheBoxesAndKeepsTheRow();
+    void refreshKeepsTheResultRow();
 
 private:
     void arm();
@@ -83,31 +80,6 @@ QList<QWidget *> PowerPageTest::resultRow() const
     return {m_page->Edit21, m_page->Label33, m_page->Label122};
 }
 
-void PowerPageTest::laysOutTheControls_data()
-{
-    addPlacementColumns();
-    QTest::addColumn<bool>("visible");
-
-    QTest::newRow("CheckBox3") << "CheckBox3" << QRect(8, 24, 17, 17) << "CheckBox3" << true;
-    QTest::newRow("Label31") << "Label31" << QRect(32, 24, 0, 0) << "A  " << true;
-    QTest::newRow("Label32") << "Label32" << QRect(40, 16, 0, 0) << "n" << true;
-    QTest::newRow("Label120") << "Label120" << QRect(32, 56, 0, 0) << "A = " << true;
-    QTest::newRow("Edit19") << "Edit19" << QRect(56, 48, 49, 21) << "" << true;
-    QTest::newRow("Label121") << "Label121" << QRect(32, 80, 0, 0) << "n = " << true;
-    QTest::newRow("Edit20") << "Edit20" << QRect(56, 72, 49, 21) << "" << true;
-    QTest::newRow("SpeedButton3") << "SpeedButton3" << QRect(112, 64, 97, 33) << "Вычислить"
-                                  << true;
-    QTest::newRow("Label33") << "Label33" << QRect(32, 136, 0, 0) << "A = " << false;
-    QTest::newRow("Label122") << "Label122" << QRect(40, 128, 0, 0) << "n" << false;
-    QTest::newRow("Edit21") << "Edit21" << QRect(56, 128, 121, 21) << "" << false;
-}
-
-void PowerPageTest::laysOutTheControls()
-{
-    QFETCH(bool, visible);
-    verifyPlacement(m_window.control(QStringLiteral("TabSheet2")), visible);
-}
-
 void PowerPageTest::raisesTheExponentLettersOverTheBase()
 {
     // Each raised n is drawn whole, above the label it overlaps.
@@ -121,29 +93,11 @@ void PowerPageTest::raisesTheExponentLettersOverTheBase()
 
 void PowerPageTest::armingLeavesTheResultRowAlone()
 {
-    const QList<QWidget *> armed = {m_page->Edit19, m_page->Edit20, m_page->SpeedButton3};
-    const QList<QLabel *> captions = {m_page->Label120, m_page->Label121};
-    for (QWidget *control : armed)
-        QVERIFY(!control->isEnabled());
-    for (QLabel *caption : captions)
-        QCOMPARE(caption->palette().color(QPalette::WindowText),
-                 m_window.form->palette().color(QPalette::WindowText));
-    QCOMPARE(m_page->SpeedButton3->focusPolicy(), Qt::NoFocus);
-
     arm();
-    for (QWidget *control : armed)
-        QVERIFY(control->isEnabled());
-    for (QLabel *caption : captions)
-        QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     for (QWidget *control : resultRow())
         QVERIFY(!control->isVisible());
-
     raise(QStringLiteral("2"), QStringLiteral("10"));
     QTest::mouseClick(m_page->CheckBox3, Qt::LeftButton);
-    for (QWidget *control : armed)
-        QVERIFY(!control->isEnabled());
-    for (QLabel *caption : captions)
-        QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     for (QWidget *control : resultRow())
         QVERIFY(control->isVisible());
     QCOMPARE(m_page->Edit21->text(), QStringLiteral("1024"));
@@ -155,14 +109,6 @@ void PowerPageTest::resultBoxIsAPlainBoxInTheLightColour()
     QCOMPARE(result->palette().color(QPalette::Base), result->palette().color(QPalette::Midlight));
     QVERIFY(result->palette().color(QPalette::Base) != m_page->Edit19->palette().color(QPalette::Base));
     QVERIFY(!result->isReadOnly());
-    QVERIFY(!result->findChild<NumericEntryFilter *>());
-    QVERIFY(m_page->Edit19->findChild<NumericEntryFilter *>());
-    QVERIFY(m_page->Edit20->findChild<NumericEntryFilter *>());
-}
-
-void PowerPageTest::tabsThroughAThenNThenTheResult()
-{
-    verifyTabOrder(m_page, {"Edit19", "Edit20", "Edit21", "CheckBox3"});
 }
 
 void PowerPageTest::enterInEitherBoxRaises_data()
@@ -186,8 +132,6 @@ void PowerPageTest::enterInEitherBoxRaises()
     for (QWidget *control : resultRow())
         QVERIFY(control->isVisible());
     QCOMPARE(m_page->Edit21->text(), QStringLiteral("1024"));
-    QCOMPARE(QApplication::focusWidget(), edit);
-    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 void PowerPageTest::raisesTypedNumbers_data()
@@ -196,7 +140,6 @@ void PowerPageTest::raisesTypedNumbers_data()
     QTest::addColumn<QString>("exponent");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("2^10") << "2" << "10" << "1024";
     QTest::newRow("2^-1") << "2" << "-1" << "0,5";
     QTest::newRow("-2^3") << "-2" << "3" << "-8";
     QTest::newRow("-2^2") << "-2" << "2" << "4";
@@ -275,16 +218,13 @@ void PowerPageTest::firstRunShowsTheResultRowEvenWhenItFails()
     QCOMPARE(m_page->Edit21->text(), QString());
 }
 
-void PowerPageTest::refreshEmptiesTheBoxesAndKeepsTheRow()
+void PowerPageTest::refreshKeepsTheResultRow()
 {
     arm();
     raise(QStringLiteral("2"), QStringLiteral("10"));
     m_window.form->N3->trigger();
-    for (QLineEdit *box : {m_page->Edit19, m_page->Edit20, m_page->Edit21})
-        QCOMPARE(box->text(), QString());
     for (QWidget *control : resultRow())
         QVERIFY(control->isVisible());
-    QVERIFY(m_page->CheckBox3->isChecked());
 }
 
 NUMERILO_GUI_TEST_MAIN(PowerPageTest)

@@ -1,5 +1,5 @@
 #include "errortexts.h"
-#include "pagetest.h"
+#include "guitest.h"
 
 #include "pages/quadraticequationpage.h"
 
@@ -11,14 +11,9 @@
 
 using namespace numerilo;
 
-namespace {
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kBlue(0, 0, 255);
-} // namespace
-
 // The quadratic equation page as a user drives it: tick the arming box, type
-// the coefficients, click "Вычислить", read the three result lines.
+// the coefficients, click "Вычислить", read the three result lines. What
+// every page does is checked in tst_pages.
 class QuadraticPageTest : public QObject
 {
     Q_OBJECT
@@ -27,21 +22,15 @@ private slots:
     void init();
     void cleanup();
 
-    void laysOutTheControls_data();
-    void laysOutTheControls();
-    void showsTheFormulasOnThePageColour_data();
-    void showsTheFormulasOnThePageColour();
-    void startsDisarmedAndTheCheckBoxArmsIt();
-    void tabsFromCBackToAThenTheCheckBox();
-    void enterInAnyCoefficientSolves_data();
-    void enterInAnyCoefficientSolves();
+    void formulasAreInSolidBlack_data();
+    void formulasAreInSolidBlack();
+    void titleIsLargerThanTheHeadings();
     void solvesTypedEquations_data();
     void solvesTypedEquations();
     void showsTheSmallRootWithEveryDigit();
     void negativeDiscriminantEmptiesTheRootLines();
     void failureAfterTheDiscriminantEmptiesTheRootLines_data();
     void failureAfterTheDiscriminantEmptiesTheRootLines();
-    void refreshEmptiesOnlyTheCoefficients();
 
 private:
     void arm();
@@ -89,53 +78,21 @@ QStringList QuadraticPageTest::resultLines() const
     return {m_page->Label5->text(), m_page->Label20->text(), m_page->Label21->text()};
 }
 
-void QuadraticPageTest::laysOutTheControls_data()
-{
-    addPlacementColumns();
-
-    QTest::newRow("CheckBox2") << "CheckBox2" << QRect(24, 32, 17, 17) << "CheckBox2";
-    QTest::newRow("Label1") << "Label1" << QRect(240, 8, 0, 0) << "Квадратное уравнение";
-    QTest::newRow("Label123") << "Label123" << QRect(208, 40, 0, 0) << "a =";
-    QTest::newRow("Edit1") << "Edit1" << QRect(232, 37, 33, 21) << "";
-    QTest::newRow("Label124") << "Label124" << QRect(304, 40, 0, 0) << "b = ";
-    QTest::newRow("Edit2") << "Edit2" << QRect(328, 37, 33, 21) << "";
-    QTest::newRow("Label125") << "Label125" << QRect(392, 40, 0, 0) << "c = ";
-    QTest::newRow("Edit3") << "Edit3" << QRect(416, 37, 33, 21) << "";
-    QTest::newRow("Label22") << "Label22" << QRect(264, 64, 0, 0) << "Дискриминант";
-    QTest::newRow("Label5") << "Label5" << QRect(22, 104, 0, 0) << "";
-    QTest::newRow("Label2") << "Label2" << QRect(256, 128, 0, 0) << "Корни уравнения";
-    QTest::newRow("Label20") << "Label20" << QRect(142, 168, 0, 0) << "";
-    QTest::newRow("Label21") << "Label21" << QRect(128, 224, 0, 0) << "";
-    QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(264, 312, 105, 33) << "Вычислить";
-}
-
-void QuadraticPageTest::laysOutTheControls()
-{
-    verifyPlacement(m_window.control(QStringLiteral("TabSheet1")));
-}
-
-void QuadraticPageTest::showsTheFormulasOnThePageColour_data()
+void QuadraticPageTest::formulasAreInSolidBlack_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("equation") << "Image13" << QRect(40, 32, 115, 24);
-    QTest::newRow("discriminant") << "Image14" << QRect(16, 72, 93, 24);
-    QTest::newRow("first root") << "Image15" << QRect(8, 152, 105, 45);
-    QTest::newRow("second root") << "Image16" << QRect(8, 208, 108, 47);
+    QTest::newRow("equation") << "Image13";
+    QTest::newRow("discriminant") << "Image14";
+    QTest::newRow("first root") << "Image15";
+    QTest::newRow("second root") << "Image16";
 }
 
-void QuadraticPageTest::showsTheFormulasOnThePageColour()
+// The type is drawn in the solid text colour.
+void QuadraticPageTest::formulasAreInSolidBlack()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    auto *picture = m_window.control(QStringLiteral("TabSheet1"))->findChild<QLabel *>(name);
-    QVERIFY(picture);
-    QCOMPARE(picture->geometry(), geometry);
-    const QImage image = picture->pixmap().toImage();
-    QCOMPARE(image.size(), geometry.size());
-    // The white ground is gone, the black type is not.
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    const QImage image = m_window.control<QLabel>(name)->pixmap().toImage();
     int solidBlack = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
@@ -144,74 +101,10 @@ void QuadraticPageTest::showsTheFormulasOnThePageColour()
     QVERIFY(solidBlack > 20);
 }
 
-void QuadraticPageTest::startsDisarmedAndTheCheckBoxArmsIt()
+void QuadraticPageTest::titleIsLargerThanTheHeadings()
 {
-    const QList<QLabel *> captions = {m_page->Label123, m_page->Label124, m_page->Label125};
-    const QList<QWidget *> armed = {m_page->Edit1, m_page->Edit2, m_page->Edit3,
-                                    m_page->SpeedButton2};
-    QVERIFY(!m_page->CheckBox2->isChecked());
-    for (QWidget *control : armed)
-        QVERIFY(!control->isEnabled());
-    for (QLabel *caption : captions)
-        QCOMPARE(caption->palette().color(QPalette::WindowText),
-                 m_window.form->palette().color(QPalette::WindowText));
-    for (QLabel *heading : {m_page->Label1, m_page->Label22, m_page->Label2})
-        QCOMPARE(heading->palette().color(QPalette::WindowText), kBlue);
     QCOMPARE(m_page->Label1->font().pixelSize(), 13);
     QCOMPARE(m_page->Label22->font().pixelSize(), 11);
-    QCOMPARE(m_page->SpeedButton2->focusPolicy(), Qt::NoFocus);
-
-    // No run starts while disarmed.
-    QTest::mouseClick(m_page->SpeedButton2, Qt::LeftButton);
-    QCOMPARE(m_page->Label5->text(), QString());
-    QVERIFY(m_window.recorder->messages.isEmpty());
-
-    arm();
-    for (QWidget *control : armed)
-        QVERIFY(control->isEnabled());
-    for (QLabel *caption : captions)
-        QCOMPARE(caption->palette().color(QPalette::WindowText), kRed);
-
-    solve(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
-    const QStringList lines = resultLines();
-    QTest::mouseClick(m_page->CheckBox2, Qt::LeftButton);
-    QVERIFY(!m_page->CheckBox2->isChecked());
-    for (QWidget *control : armed)
-        QVERIFY(!control->isEnabled());
-    for (QLabel *caption : captions)
-        QCOMPARE(caption->palette().color(QPalette::WindowText), kBlack);
-    QCOMPARE(resultLines(), lines);
-    QCOMPARE(m_page->Edit1->text(), QStringLiteral("1"));
-}
-
-void QuadraticPageTest::tabsFromCBackToAThenTheCheckBox()
-{
-    verifyTabOrder(m_page, {"Edit3", "Edit2", "Edit1", "CheckBox2"});
-}
-
-void QuadraticPageTest::enterInAnyCoefficientSolves_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::newRow("a") << "Edit1";
-    QTest::newRow("b") << "Edit2";
-    QTest::newRow("c") << "Edit3";
-}
-
-void QuadraticPageTest::enterInAnyCoefficientSolves()
-{
-    QFETCH(QString, box);
-    arm();
-    m_window.enter(m_page->Edit1, QStringLiteral("1"));
-    m_window.enter(m_page->Edit2, QStringLiteral("-3"));
-    m_window.enter(m_page->Edit3, QStringLiteral("2"));
-    auto *edit = m_window.control<QLineEdit>(box);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(resultLines(),
-             (QStringList {"D=-3*-3-4*1*2=1", "x1=(--3+1)/2*1=2", "x2=(--3-1)/2*1=1"}));
-    // The caret stays in the box.
-    QCOMPARE(QApplication::focusWidget(), edit);
-    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 void QuadraticPageTest::solvesTypedEquations_data()
@@ -339,18 +232,6 @@ void QuadraticPageTest::failureAfterTheDiscriminantEmptiesTheRootLines()
     if (!discriminantLine.isEmpty())
         lines = QStringList{discriminantLine, QString(), QString()};
     QCOMPARE(resultLines(), lines);
-}
-
-void QuadraticPageTest::refreshEmptiesOnlyTheCoefficients()
-{
-    arm();
-    solve(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
-    const QStringList lines = resultLines();
-    m_window.form->N3->trigger();
-    for (QLineEdit *box : {m_page->Edit1, m_page->Edit2, m_page->Edit3})
-        QCOMPARE(box->text(), QString());
-    QCOMPARE(resultLines(), lines);
-    QVERIFY(m_page->CheckBox2->isChecked());
 }
 
 NUMERILO_GUI_TEST_MAIN(QuadraticPageTest)

@@ -1,4 +1,4 @@
-#include "pagetest.h"
+#include "guitest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +13,8 @@ const QString kTooLarge = QStringLiteral(
 } // namespace
 
 // The Arabic to Roman numerals page as a user drives it: a whole number in
-// the upper box, "Вычислить", the numeral in the lower box.
+// the upper box, "Вычислить", the numeral in the lower box. What every page
+// does is checked in tst_pages.
 class RomanPageTest : public QObject
 {
     Q_OBJECT
@@ -22,9 +23,7 @@ private slots:
     void init();
     void cleanup();
 
-    void laysOutTheControls_data();
-    void laysOutTheControls();
-    void colourAndTabOrder();
+    void numeralBoxIsInTheLightColour();
     void entryTakesDigitsOnly();
     void convertsNumbers_data();
     void convertsNumbers();
@@ -67,26 +66,11 @@ void RomanPageTest::convert(const QString &number)
     QTest::mouseClick(m_button, Qt::LeftButton);
 }
 
-void RomanPageTest::laysOutTheControls_data()
+void RomanPageTest::numeralBoxIsInTheLightColour()
 {
-    addPlacementColumns();
-
-    QTest::newRow("Label119") << "Label119" << QRect(240, 72, 0, 0) << "Арабские в римские цифры";
-    QTest::newRow("Edit17") << "Edit17" << QRect(240, 128, 161, 21) << "";
-    QTest::newRow("Edit18") << "Edit18" << QRect(240, 160, 161, 21) << "";
-    QTest::newRow("SpeedButton14") << "SpeedButton14" << QRect(240, 192, 161, 25) << "Вычислить";
-}
-
-void RomanPageTest::laysOutTheControls() { verifyPlacementEnabled(m_window.control(QStringLiteral("TabSheet8"))); }
-
-void RomanPageTest::colourAndTabOrder()
-{
-    verifyHeadingsAndBevels(m_window, m_window.control(QStringLiteral("TabSheet8")), {"Label119"}, {});
     const QColor numeralGround = m_numeral->palette().color(QPalette::Base);
     QCOMPARE(numeralGround, m_numeral->palette().color(QPalette::Midlight));
     QVERIFY(numeralGround != m_number->palette().color(QPalette::Base));
-
-    verifyTabOrder(m_window.control(QStringLiteral("TabSheet8")), {"Edit17", "Edit18"});
 }
 
 void RomanPageTest::entryTakesDigitsOnly()

@@ -2,7 +2,9 @@
 // text, its LaTeX (parsed by KaTeX), its PDF (read back by pdftotext) and the
 // failures of saving it.
 
+#include "darkpalette.h"
 #include "guitest.h"
+#include "pagedata.h"
 
 #include "pages/registry.h"
 #include "solution/solutionform.h"
@@ -13,6 +15,9 @@
 #include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QAbstractTextDocumentLayout>
+#include <QMimeData>
+#include <QTextBlock>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
@@ -81,6 +86,11 @@ private slots:
     void pdfHoldsTheSolutionLinesAndPictures();
     void failedSaveLeavesNoFileAndTells_data();
     void failedSaveLeavesNoFileAndTells();
+    void eachStepShowsThePicturesOfWhatRanAndItsFigure();
+    void figureFollowsThePalette();
+    void figureIsCopiedAsPngAndSvg();
+    void figureIsSavedAsSvgOrPng_data();
+    void figureIsSavedAsSvgOrPng();
     void printGoesThroughThePrintDialog();
 
 private:
@@ -287,50 +297,34 @@ QString SolutionTest::runLatexCheck(const QString &fragment)
 
 void SolutionTest::latexFragmentParsesAndABrokenOneDoesNot()
 {
-    // Every page's calculations, one run each, with roots, pi and fractions.
-    struct Run
-    {
-        const char *page;
-        QList<QPair<const char *, const char *>> typed;
-        QStringList buttons;
-    };
-    const QList<Run> runs = {
-        {"TabSheet1", {{"Edit1", "2"}, {"Edit2", "-3"}, {"Edit3", "-1"}}, {"SpeedButton2"}},
-        {"TabSheet2", {{"Edit19", "2"}, {"Edit20", "0,5"}}, {"SpeedButton3"}},
-        {"TabSheet9", {{"Edit24", "2,5"}, {"Edit25", "3"}, {"Edit26", "1"}},
-         {"SpeedButton17", "SpeedButton18"}},
-        {"TabSheet10",
-         {{"Edit27", "3"}, {"Edit28", "4"}, {"Edit29", "1"}, {"Edit30", "2"}, {"Edit31", "1"},
-          {"Edit32", "2"}, {"Edit33", "3"}, {"Edit34", "5"}},
-         {"SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22"}},
-        {"TabSheet5", {{"Edit7", "3"}, {"Edit8", "5"}, {"Edit9", "2"}}, {"SpeedButton8"}},
-        {"TabSheet6",
-         {{"Edit10", "3"}, {"Edit11", "4"}, {"Edit12", "5"}, {"Edit13", "2"}, {"Edit14", "30"},
-          {"Edit22", "2,5"}, {"Edit23", "1"}},
-         {"SpeedButton9", "SpeedButton10", "SpeedButton11", "SpeedButton12", "SpeedButton15",
-          "SpeedButton16"}},
-        {"TabSheet8", {{"Edit17", "1984"}}, {"SpeedButton14"}},
-        {"TabSheet7", {{"Edit15", "15"}}, {"SpeedButton13"}},
-    };
+    // Every page's calculations, one run each on the page data's inputs, with
+    // roots, pi and fractions.
     QStringList pages, fragments, broken;
-    for (const Run &run : runs) {
-        QWidget *page = m_window.showPage(QString::fromLatin1(run.page));
+    for (const PageRow &row : pageRegistry()) {
+        if (!row.make)
+            continue;
+        QWidget *page = m_window.showPage(QString::fromLatin1(row.name));
         for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
             if (!box->isChecked())
                 QTest::mouseClick(box, Qt::LeftButton);
         }
-        if (auto *sin = page->findChild<QRadioButton *>())
-            sin->click();
-        for (const auto &[box, text] : run.typed)
-            m_window.enter(QString::fromLatin1(box), QString::fromUtf8(text));
-        for (const QString &button : run.buttons)
-            m_window.click(button);
+        const pagedata::Page data = pagedata::pages().value(QString::fromLatin1(row.name));
+        QVERIFY2(!data.calculations.isEmpty(), row.name);
+        for (const pagedata::Calculation &calculation : data.calculations) {
+            for (QRadioButton *item : page->findChildren<QRadioButton *>()) {
+                if (item->text() == calculation.choice)
+                    item->click();
+            }
+            for (const QString &input : calculation.inputs)
+                m_window.enter(input.section(u'=', 0, 0), input.section(u'=', 1));
+            m_window.control<QAction>(calculation.action)->trigger();
+        }
         QCOMPARE(m_window.recorder->messages.size(), 0);
         const QString latex = solutionLatex(m_form->solution());
-        QVERIFY2(!m_form->solution().isEmpty(), run.page);
+        QVERIFY2(!m_form->solution().isEmpty(), row.name);
         // Each page's fragment, and for the checker itself: a lost brace (where
         // there is a fraction), an unescaped ampersand.
-        pages << QString::fromLatin1(run.page);
+        pages << QString::fromLatin1(row.name);
         fragments << latex;
         if (latex.contains(u"\\frac"))
             broken << QString(latex).replace(QStringLiteral("\\frac{"), QStringLiteral("\\frac"));
@@ -626,20 +620,29 @@ void SolutionTest::pdfHoldsTheSolutionLinesAndPictures()
 
 void SolutionTest::failedSaveLeavesNoFileAndTells_data()
 {
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("where");
     QTest::addColumn<int>("fileSizeLimit"); // bytes; 0 for none
+    QTest::addColumn<QString>("what");
+    const QString pdf = QStringLiteral("SolutionSavePdf");
+    const QString figure = QStringLiteral("SolutionSaveFigure");
     // Places no one may write, root included.
-    QTest::newRow("folder that is a file") << QStringLiteral("file/Решение.pdf") << 0;
-    QTest::newRow("folder that does not exist") << QStringLiteral("missing/Решение.pdf") << 0;
-    QTest::newRow("/proc") << QStringLiteral("/proc/Решение.pdf") << 0;
+    QTest::newRow("folder that is a file") << pdf << "file/Решение.pdf" << 0 << "решение";
+    QTest::newRow("folder that does not exist") << pdf << "missing/Решение.pdf" << 0 << "решение";
+    QTest::newRow("/proc") << pdf << "/proc/Решение.pdf" << 0 << "решение";
     // A full disk: writes past a file size limit fail, for root too.
-    QTest::newRow("full disk") << QStringLiteral("Решение.pdf") << 4096;
+    QTest::newRow("full disk") << pdf << "Решение.pdf" << 4096 << "решение";
+    QTest::newRow("a figure, folder that does not exist")
+        << figure << "missing/Рисунок.svg" << 0 << "рисунок";
+    QTest::newRow("a figure, full disk") << figure << "Рисунок.png" << 256 << "рисунок";
 }
 
 void SolutionTest::failedSaveLeavesNoFileAndTells()
 {
+    QFETCH(QString, button);
     QFETCH(QString, where);
     QFETCH(int, fileSizeLimit);
+    QFETCH(QString, what);
     solveTriangle();
     QTemporaryDir folder;
     QFile blocker(folder.filePath(QStringLiteral("file")));
@@ -657,16 +660,165 @@ void SolutionTest::failedSaveLeavesNoFileAndTells()
         limited.rlim_cur = rlim_t(fileSizeLimit);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
     }
-    m_window.click(QStringLiteral("SolutionSavePdf"));
+    m_window.click(button);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
     const QStringList errors = m_window.recorder->texts(MessageKind::Error);
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().startsWith(QStringLiteral("Не удалось сохранить решение в файл «%1»")
-                                           .arg(QDir::toNativeSeparators(path))),
+    QVERIFY2(errors.first().startsWith(QStringLiteral("Не удалось сохранить %1 в файл «%2»")
+                                           .arg(what, QDir::toNativeSeparators(path))),
              qPrintable(errors.first()));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList {QStringLiteral("file")});
+}
+
+namespace {
+// What a document holds, block by block: its text, and the pictures and
+// figures in it as "[picture]" and "[figure]".
+QStringList blocksOf(const QTextDocument *document)
+{
+    QStringList blocks;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QString text;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat())
+                text += QStringLiteral("[picture]");
+            else if (format.objectType() >= QTextFormat::UserObject)
+                text += QStringLiteral("[figure]");
+            else
+                text += fragment.fragment().text().trimmed();
+        }
+        blocks << text;
+    }
+    return blocks;
+}
+} // namespace
+
+// Each step shows the pictures of the formulas that ran and, beside them,
+// the figure of its numbers, with a line that says what the figure shows; a
+// run that fails has no figure, but what its numbers say is said.
+void SolutionTest::eachStepShowsThePicturesOfWhatRanAndItsFigure()
+{
+    m_window.showPage(QStringLiteral("TabSheet6"));
+    m_window.click(QStringLiteral("CheckBox8"));
+    m_window.click(QStringLiteral("CheckBox6"));
+    m_window.enter(QStringLiteral("Edit10"), QStringLiteral("1"));
+    m_window.enter(QStringLiteral("Edit13"), QStringLiteral("2"));
+    m_window.click(QStringLiteral("SpeedButton9"));
+    m_window.enter(QStringLiteral("Edit11"), QStringLiteral("2"));
+    m_window.enter(QStringLiteral("Edit12"), QStringLiteral("5"));
+    m_window.click(QStringLiteral("SpeedButton11"));
+    const QStringList blocks = blocksOf(m_form->SolutionText->document());
+    const qsizetype byHeight = blocks.indexOf(QStringLiteral("Площадь треугольника по стороне и высоте"));
+    const qsizetype heron = blocks.indexOf(QStringLiteral("Площадь треугольника по формуле Герона"));
+    QVERIFY2(byHeight >= 0 && heron > byHeight, qPrintable(blocks.join(u'\n')));
+    QCOMPARE(blocks[byHeight + 1], QStringLiteral("[picture][figure]"));
+    QVERIFY2(blocks[byHeight + 2].startsWith(QStringLiteral("Рисунок: Треугольник с основанием a = 1")),
+             qPrintable(blocks[byHeight + 2]));
+    // Heron's formula picture alone; the half perimeter has none of its own.
+    QCOMPARE(blocks[heron + 1], QStringLiteral("[picture]"));
+    QVERIFY(!blocks.mid(heron).join(u'\n').contains(QStringLiteral("[figure]")));
+    QCOMPARE(blocks.last(),
+             QStringLiteral("Треугольника со сторонами 1, 2 и 5 не существует: 1 + 2 < 5"));
+    // The copy takes the text, not the pictures.
+    QVERIFY(solutionPlainText(m_form->solution())
+                .endsWith(QStringLiteral("Треугольника со сторонами 1, 2 и 5 не существует: 1 + 2 < 5\n")));
+    QVERIFY(!solutionPlainText(m_form->solution()).contains(QStringLiteral("Рисунок")));
+    QVERIFY(m_form->SolutionCopyFigure->isEnabled());
+    QVERIFY(m_form->SolutionSaveFigure->isEnabled());
+}
+
+// The figure is drawn on the view's ground in its text colour, whatever the
+// palette; its lines read on it.
+void SolutionTest::figureFollowsThePalette()
+{
+    m_window.click(QStringLiteral("CheckBox4"));
+    m_window.enter(QStringLiteral("Edit4"), QStringLiteral("3"));
+    m_window.enter(QStringLiteral("Edit5"), QStringLiteral("4"));
+    m_window.click(QStringLiteral("SpeedButton4"));
+    for (const QPalette &palette : {QApplication::palette(), darkPalette()}) {
+        m_form->setPalette(palette);
+        QTextEdit *view = m_form->SolutionText;
+        const QTextBlock pictures = view->document()->findBlockByNumber(2);
+        const QRectF where = view->document()->documentLayout()->blockBoundingRect(pictures);
+        const QImage shown = view->viewport()->grab(where.toAlignedRect()).toImage();
+        const QRgb ground = view->palette().color(QPalette::Base).rgb();
+        int groundPixels = 0;
+        int inkPixels = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                groundPixels += pixel == ground;
+                inkPixels += contrast(pixel, ground) >= 4.5;
+            }
+        }
+        QVERIFY2(groundPixels > shown.width() * shown.height() / 2, qPrintable(QString::number(groundPixels)));
+        QVERIFY2(inkPixels > 200, qPrintable(QString::number(inkPixels)));
+    }
+}
+
+void SolutionTest::figureIsCopiedAsPngAndSvg()
+{
+    QVERIFY(!m_form->SolutionCopyFigure->isEnabled());
+    m_window.click(QStringLiteral("CheckBox4"));
+    m_window.enter(QStringLiteral("Edit4"), QStringLiteral("3"));
+    m_window.enter(QStringLiteral("Edit5"), QStringLiteral("4"));
+    m_window.click(QStringLiteral("SpeedButton4"));
+    m_window.click(QStringLiteral("SolutionCopyFigure"));
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied->hasImage());
+    const QImage image = qvariant_cast<QImage>(copied->imageData());
+    QCOMPARE(image.size(), QSize(880, 660));
+    const QString svg = QString::fromUtf8(copied->data(QStringLiteral("image/svg+xml")));
+    QVERIFY2(svg.contains(QStringLiteral("<svg")) && svg.contains(QStringLiteral("c = 5")),
+             qPrintable(svg));
+}
+
+void SolutionTest::figureIsSavedAsSvgOrPng_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("SVG") << "Рисунок.svg";
+    QTest::newRow("PNG") << "Рисунок.png";
+}
+
+// The figure of the step the cursor stands in, else the last one drawn, is
+// saved as the ending of the chosen name says, through the same safe save as
+// the PDF.
+void SolutionTest::figureIsSavedAsSvgOrPng()
+{
+    QFETCH(QString, file);
+    m_window.click(QStringLiteral("CheckBox4"));
+    m_window.click(QStringLiteral("CheckBox5"));
+    m_window.enter(QStringLiteral("Edit4"), QStringLiteral("3"));
+    m_window.enter(QStringLiteral("Edit5"), QStringLiteral("4"));
+    m_window.click(QStringLiteral("SpeedButton4"));
+    m_window.enter(QStringLiteral("Edit6"), QStringLiteral("2"));
+    m_window.click(QStringLiteral("SpeedButton6"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(file);
+    QString proposed;
+    SolutionForm::setSaveFileDialog([&](QWidget *, const QString &offered) {
+        proposed = offered;
+        return path;
+    });
+    // The cursor in the first step: its figure, the right triangle.
+    QTextCursor cursor(m_form->SolutionText->document()->findBlockByNumber(1));
+    m_form->SolutionText->setTextCursor(cursor);
+    m_window.click(QStringLiteral("SolutionSaveFigure"));
+    QCOMPARE(proposed,
+             QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                 .filePath(QStringLiteral("Рисунок — Площадь прямоугольного треугольника.svg")));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {file});
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    if (file.endsWith(QStringLiteral(".svg"))) {
+        const QString svg = QString::fromUtf8(saved.readAll());
+        QVERIFY2(svg.contains(QStringLiteral("c = 5")), qPrintable(svg));
+    } else {
+        QCOMPARE(QImage::fromData(saved.readAll(), "PNG").size(), QSize(880, 660));
+    }
+    QVERIFY(m_window.recorder->texts(MessageKind::Error).isEmpty());
 }
 
 void SolutionTest::printGoesThroughThePrintDialog()

@@ -1,9 +1,8 @@
 #include "errortexts.h"
-#include "pagetest.h"
+#include "guitest.h"
 
 #include "pages/trapezoidpage.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,14 +10,9 @@
 
 using namespace numerilo;
 
-namespace {
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kBlue(0, 0, 255);
-} // namespace
-
 // The trapezoid page as a user drives it: tick the box, type a, b and h,
-// click "Вычислить", read the expression text.
+// click "Вычислить", read the expression text. What every page does is
+// checked in tst_pages.
 class TrapezoidPageTest : public QObject
 {
     Q_OBJECT
@@ -27,23 +21,12 @@ private slots:
     void init();
     void cleanup();
 
-    void laysOutTheControls_data();
-    void laysOutTheControls();
-    void drawsTheFormulaAndGeneralFigureAtNaturalSize_data();
-    void drawsTheFormulaAndGeneralFigureAtNaturalSize();
     void stretchesTheRightTrapezoidToItsControl();
     void lettersLieOverTheFigures();
-    void namesEveryInputResultAndPicture();
-    void showingThePageSetsTheSectionTitle();
-    void armingSetsEveryCaptionAndLetter();
-    void tabsThroughABAndHThenTheCheckBox();
     void writesTheArea_data();
     void writesTheArea();
     void failureKeepsThePreviousText_data();
     void failureKeepsThePreviousText();
-    void enterInAnyBoxComputes_data();
-    void enterInAnyBoxComputes();
-    void refreshEmptiesOnlyTheBoxes();
 
 private:
     void arm();
@@ -77,57 +60,6 @@ void TrapezoidPageTest::compute(const QString &a, const QString &b, const QStrin
     QTest::mouseClick(m_page->SpeedButton8, Qt::LeftButton);
 }
 
-void TrapezoidPageTest::laysOutTheControls_data()
-{
-    addPlacementColumns();
-
-    QTest::newRow("Image4") << "Image4" << QRect(232, 32, 153, 105) << "";
-    QTest::newRow("Label74") << "Label74" << QRect(320, 56, 0, 0) << "h";
-    QTest::newRow("Label75") << "Label75" << QRect(296, 112, 0, 0) << "b";
-    QTest::newRow("Label76") << "Label76" << QRect(296, 18, 0, 0) << "a";
-    QTest::newRow("Image5") << "Image5" << QRect(416, 32, 145, 113) << "";
-    QTest::newRow("Label77") << "Label77" << QRect(544, 80, 0, 0) << "b";
-    QTest::newRow("Label78") << "Label78" << QRect(424, 106, 0, 0) << "a";
-    QTest::newRow("Label79") << "Label79" << QRect(488, 112, 0, 0) << "h";
-    QTest::newRow("Label80") << "Label80" << QRect(24, 72, 0, 0) << "a = ";
-    QTest::newRow("Label81") << "Label81" << QRect(24, 96, 0, 0) << "b = ";
-    QTest::newRow("Label82") << "Label82" << QRect(24, 120, 0, 0) << "h = ";
-    QTest::newRow("Label83") << "Label83" << QRect(24, 160, 0, 0) << "";
-    QTest::newRow("SpeedButton8") << "SpeedButton8" << QRect(16, 192, 105, 25) << "Вычислить";
-    QTest::newRow("Image12") << "Image12" << QRect(48, 8, 90, 45) << "";
-    QTest::newRow("Label3") << "Label3" << QRect(264, 8, 0, 0) << "Трапеция";
-    QTest::newRow("Edit7") << "Edit7" << QRect(48, 64, 65, 21) << "";
-    QTest::newRow("Edit8") << "Edit8" << QRect(48, 88, 65, 21) << "";
-    QTest::newRow("Edit9") << "Edit9" << QRect(48, 112, 65, 21) << "";
-    QTest::newRow("CheckBox1, without a caption") << "CheckBox1" << QRect(24, 16, 17, 25) << "";
-}
-
-void TrapezoidPageTest::laysOutTheControls()
-{
-    verifyPlacement(m_page);
-}
-
-void TrapezoidPageTest::drawsTheFormulaAndGeneralFigureAtNaturalSize_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("bitmap");
-
-    QTest::newRow("S = (a + b)/2 · h") << "Image12" << QSize(90, 45);
-    QTest::newRow("general trapezoid, a row taller than its control") << "Image4" << QSize(144, 106);
-}
-
-void TrapezoidPageTest::drawsTheFormulaAndGeneralFigureAtNaturalSize()
-{
-    QFETCH(QString, name);
-    QFETCH(QSize, bitmap);
-    auto *picture = m_page->findChild<QLabel *>(name);
-    QVERIFY(picture);
-    QVERIFY(!picture->hasScaledContents());
-    QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), bitmap);
-    const QImage image = picture->pixmap().toImage();
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-}
-
 // The long vertical side, at x = 132 of the 155 pixels wide bitmap, shows at
 // about 132 * 145/155 = 123.5 once the picture fills its 145 pixels.
 void TrapezoidPageTest::stretchesTheRightTrapezoidToItsControl()
@@ -157,57 +89,6 @@ void TrapezoidPageTest::lettersLieOverTheFigures()
             QVERIFY(figure->geometry().contains(letter->geometry().center()));
         }
     }
-}
-
-void TrapezoidPageTest::namesEveryInputResultAndPicture()
-{
-    verifyNamedApart(m_page, {"Edit7", "Edit8", "Edit9", "CheckBox1", "Label83", "Image4", "Image5",
-                              "Image12"});
-    QCOMPARE(m_page->Edit9->accessibleName(), QStringLiteral("Высота h"));
-}
-
-void TrapezoidPageTest::showingThePageSetsTheSectionTitle()
-{
-    verifySectionTitle(m_window, QStringLiteral("TabSheet4"), QStringLiteral("TabSheet5"),
-                       QStringLiteral("Планиметрия/Трапеция"));
-}
-
-void TrapezoidPageTest::armingSetsEveryCaptionAndLetter()
-{
-    const QList<QWidget *> armed
-        = {m_page->Edit7, m_page->Edit8, m_page->Edit9, m_page->SpeedButton8};
-    const QList<QLabel *> recoloured
-        = {m_page->Label80, m_page->Label81, m_page->Label82, m_page->Label76, m_page->Label74,
-           m_page->Label75, m_page->Label79, m_page->Label78, m_page->Label77};
-    const QColor text = m_window.form->palette().color(QPalette::WindowText);
-    const auto verifyPage = [&](bool enabled, const QColor &colour) {
-        for (QWidget *control : armed)
-            QCOMPARE(control->isEnabled(), enabled);
-        for (QLabel *label : recoloured)
-            QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-        // Neither the heading nor the result changes colour.
-        QCOMPARE(m_page->Label3->palette().color(QPalette::WindowText), kBlue);
-        QCOMPARE(m_page->Label83->palette().color(QPalette::WindowText), text);
-    };
-
-    verifyPage(false, text);
-    // No run starts while disarmed.
-    QTest::mouseClick(m_page->SpeedButton8, Qt::LeftButton);
-    QVERIFY(m_window.recorder->messages.isEmpty());
-
-    arm();
-    verifyPage(true, kRed);
-    compute(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("2"));
-    QTest::mouseClick(m_page->CheckBox1, Qt::LeftButton);
-    verifyPage(false, kBlack);
-    QCOMPARE(m_page->Label83->text(), QStringLiteral("S = ((3+5)/2)*2=8"));
-    QCOMPARE(m_page->Edit7->text(), QStringLiteral("3"));
-}
-
-void TrapezoidPageTest::tabsThroughABAndHThenTheCheckBox()
-{
-    arm();
-    verifyTabOrder(m_page, {"Edit7", "Edit8", "Edit9", "CheckBox1"});
 }
 
 void TrapezoidPageTest::writesTheArea_data()
@@ -274,37 +155,6 @@ void TrapezoidPageTest::failureKeepsThePreviousText()
     compute(a, b, h);
     QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList {error});
     QCOMPARE(m_page->Label83->text(), QStringLiteral("S = ((1+2)/2)*1=1,5"));
-}
-
-void TrapezoidPageTest::enterInAnyBoxComputes_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::newRow("a") << "Edit7";
-    QTest::newRow("b") << "Edit8";
-    QTest::newRow("h") << "Edit9";
-}
-
-void TrapezoidPageTest::enterInAnyBoxComputes()
-{
-    QFETCH(QString, box);
-    arm();
-    m_page->Edit7->setText(QStringLiteral("3"));
-    m_page->Edit8->setText(QStringLiteral("5"));
-    m_page->Edit9->setText(QStringLiteral("2"));
-    auto *edit = m_window.control<QLineEdit>(box);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_Enter);
-    QCOMPARE(m_page->Label83->text(), QStringLiteral("S = ((3+5)/2)*2=8"));
-}
-
-void TrapezoidPageTest::refreshEmptiesOnlyTheBoxes()
-{
-    arm();
-    compute(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("2"));
-    QTest::mouseClick(m_page->CheckBox1, Qt::LeftButton);
-    verifyRefreshEmptiesOnlyTheBoxes(m_window, m_page, {"Edit7", "Edit8", "Edit9"},
-                                     {{"Label83", "S = ((3+5)/2)*2=8"}});
-    QVERIFY(!m_page->CheckBox1->isChecked());
 }
 
 NUMERILO_GUI_TEST_MAIN(TrapezoidPageTest)

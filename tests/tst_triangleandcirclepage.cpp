@@ -1,16 +1,12 @@
 #include "errortexts.h"
-#include "pagetest.h"
+#include "guitest.h"
 
 #include "pages/triangleandcirclepage.h"
 
-#include <QAccessible>
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <tuple>
 
 using namespace numerilo;
 
@@ -31,7 +27,8 @@ using Inputs = QStringList;
 
 // The triangle and circle page as a user drives it: tick one or more of the
 // four arming boxes, type sides, height, angle or radius, click a button,
-// read the bare number (left) or "S = " and the number (right).
+// read the bare number (left) or "S = " and the number (right). What every
+// page does is checked in tst_pages.
 class TriangleAndCirclePageTest : public QObject
 {
     Q_OBJECT
@@ -41,25 +38,14 @@ private slots:
     void cleanup();
 
     void theWindowOpensOnThisPage();
-    void laysOutTheControls_data();
-    void laysOutTheControls();
-    void drawsThePicturesAtTheirNaturalSize_data();
-    void drawsThePicturesAtTheirNaturalSize();
     void lettersLieOverTheirFigures();
-    void namesEveryInputResultAndPicture();
-    void startsWithTheLeftGroupDisarmed();
-    void eachBoxSetsExactlyItsList_data();
-    void eachBoxSetsExactlyItsList();
     void uncheckingOneBoxDisablesSharedControls();
-    void tabsThroughTheBoxesThenTheCheckBoxes();
     void computes_data();
     void computes();
     void failureKeepsThePreviousText_data();
     void failureKeepsThePreviousText();
     void rightGroupNeedsTheSidesOfTheLeftGroup();
-    void enterRunsTheArmedCalculationsOfTheBox_data();
-    void enterRunsTheArmedCalculationsOfTheBox();
-    void refreshEmptiesAllSevenBoxes();
+    void enterRunsOnlyTheArmedCalculationsOfTheBox();
 
 private:
     void arm(const QStringList &checkBoxes);
@@ -112,105 +98,6 @@ void TriangleAndCirclePageTest::theWindowOpensOnThisPage()
     QCOMPARE(m_page->size(), QSize(672, 327));
 }
 
-void TriangleAndCirclePageTest::laysOutTheControls_data()
-{
-    addPlacementColumns();
-    const auto row = [](const char *name, QRect geometry, const char *text) {
-        QTest::newRow(name) << QString::fromLatin1(name) << geometry << QString::fromUtf8(text);
-    };
-    const auto label = [&](const char *name, int x, int y, const char *text) {
-        row(name, QRect(x, y, 0, 0), text);
-    };
-
-    row("Image6", {152, -32, 153, 129}, "");
-    label("Label84", 232, 48, "h");
-    label("Label85", 224, 88, "a");
-    label("Label86", 200, 32, "b");
-    label("Label87", 272, 40, "c");
-    label("Label88", 236, 0, "A");
-    label("Label89", 152, 88, "C");
-    label("Label90", 296, 88, "B");
-    label("Label103", 152, 112, "a = ");
-    label("Label104", 152, 136, "b =");
-    label("Label105", 232, 112, "c = ");
-    label("Label106", 232, 136, "h =");
-    label("Label107", 141, 160, "/ C = ");
-    label("Label108", 142, 160, "_");
-    row("SpeedButton9", {8, 296, 65, 25}, "S1");
-    label("Label109", 16, 192, "S1 = ");
-    label("Label110", 16, 216, "S2 = ");
-    label("Label111", 16, 240, "S3 = ");
-    label("Label112", 22, 264, "p = ");
-    row("SpeedButton10", {80, 296, 73, 25}, "S2");
-    row("SpeedButton11", {160, 296, 73, 25}, "S3");
-    row("SpeedButton12", {240, 296, 65, 25}, "p");
-    label("Label113", 40, 192, "");
-    label("Label114", 40, 240, "");
-    label("Label115", 40, 216, "");
-    label("Label7", 40, 264, "");
-    row("Image17", {24, 80, 66, 44}, "");
-    row("Image18", {24, 32, 121, 44}, "");
-    row("Image19", {24, 0, 202, 32}, "");
-    row("Image20", {16, 120, 108, 41}, "");
-    row("Edit10", {168, 104, 57, 21}, "");
-    row("Edit11", {168, 128, 57, 21}, "");
-    row("Edit12", {248, 104, 57, 21}, "");
-    row("Edit13", {248, 128, 57, 21}, "");
-    row("Edit14", {168, 152, 57, 21}, "");
-    row("CheckBox6", {0, 16, 17, 17}, "CheckBox6");
-    row("CheckBox7", {0, 48, 17, 17}, "CheckBox7");
-    row("CheckBox8", {0, 96, 17, 17}, "CheckBox8");
-    row("CheckBox9", {0, 128, 17, 17}, "CheckBox9");
-
-    row("Bevel2", {311, 0, 2, 327}, "");
-    row("Image21", {320, 8, 73, 41}, "");
-    label("Label126", 438, 16, "R = ");
-    row("Edit22", {456, 8, 57, 21}, "");
-    label("Label127", 320, 56, "S = ");
-    row("SpeedButton15", {320, 96, 73, 25}, "Вычислить");
-    row("Image7", {536, 0, 153, 129}, "");
-    label("Label141", 636, 8, "A");
-    label("Label137", 560, 96, "C");
-    label("Label139", 656, 96, "B");
-    label("Label143", 608, 56, "O");
-    label("Label144", 576, 48, "R");
-    row("Image22", {328, 152, 58, 27}, "");
-    label("Label131", 432, 168, "r =");
-    row("Edit23", {448, 160, 49, 21}, "");
-    label("Label130", 328, 200, "S =");
-    row("SpeedButton16", {320, 240, 73, 25}, "Вычислить");
-    row("Image8", {512, 168, 161, 113}, "");
-    label("Label142", 580, 160, "A");
-    label("Label138", 512, 272, "C");
-    label("Label140", 664, 272, "B");
-    label("Label145", 592, 216, "r");
-}
-
-void TriangleAndCirclePageTest::laysOutTheControls()
-{
-    verifyPlacement(m_page);
-}
-
-void TriangleAndCirclePageTest::drawsThePicturesAtTheirNaturalSize_data()
-{
-    addPictureColumns();
-
-    QTest::newRow("S1 = ah/2") << "Image17" << QSize(66, 44);
-    QTest::newRow("S2 = ½ab sin(C)") << "Image18" << QSize(121, 44);
-    QTest::newRow("S3 by Heron") << "Image19" << QSize(202, 32);
-    QTest::newRow("p = (a + b + c)/2") << "Image20" << QSize(108, 41);
-    QTest::newRow("S = abc/4R, clipped below") << "Image21" << QSize(70, 47);
-    QTest::newRow("S = pr") << "Image22" << QSize(58, 27);
-    QTest::newRow("triangle, its blank top above the page") << "Image6" << QSize(153, 128);
-    QTest::newRow("circumscribed circle, clipped by the page") << "Image7" << QSize(153, 128);
-    QTest::newRow("inscribed circle, clipped to 113 rows") << "Image8" << QSize(153, 128);
-}
-
-void TriangleAndCirclePageTest::drawsThePicturesAtTheirNaturalSize()
-{
-    verifyNaturalPicture(m_page);
-}
-
 void TriangleAndCirclePageTest::lettersLieOverTheirFigures()
 {
     const QObjectList stacking = m_page->children();
@@ -230,94 +117,6 @@ void TriangleAndCirclePageTest::lettersLieOverTheirFigures()
     }
     // The underscore completes the angle sign over the slash.
     QVERIFY(stacking.indexOf(m_page->Label108) > stacking.indexOf(m_page->Label107));
-}
-
-void TriangleAndCirclePageTest::namesEveryInputResultAndPicture()
-{
-    verifyNamedApart(m_page, kInputBoxes
-                                 + QStringList {"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9",
-                                                "Label113",  "Label115",  "Label114",  "Label7",
-                                                "Label127",  "Label130",  "Image6",    "Image7",
-                                                "Image8",    "Image17",   "Image18",   "Image19",
-                                                "Image20",   "Image21",   "Image22"});
-    QCOMPARE(m_page->Edit10->accessibleName(), QStringLiteral("Сторона a"));
-    QCOMPARE(m_page->CheckBox6->accessibleName(),
-             QStringLiteral("Включить ввод: площадь по формуле Герона"));
-}
-
-void TriangleAndCirclePageTest::startsWithTheLeftGroupDisarmed()
-{
-    for (QCheckBox *box : {m_page->CheckBox6, m_page->CheckBox7, m_page->CheckBox8,
-                           m_page->CheckBox9})
-        QVERIFY(!box->isChecked());
-    for (QWidget *control : m_page->findChildren<QWidget *>()) {
-        const QString name = control->objectName();
-        const bool rightGroup = QStringList {"Edit22", "Edit23", "SpeedButton15", "SpeedButton16"}
-                                    .contains(name);
-        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPushButton *>(control))
-            QVERIFY2(control->isEnabled() == rightGroup, qPrintable(name));
-    }
-    const QColor text = m_window.form->palette().color(QPalette::WindowText);
-    for (QLabel *label : m_page->findChildren<QLabel *>())
-        QCOMPARE(label->palette().color(QPalette::WindowText), text);
-    QCOMPARE(results(), (QStringList {"", "", "", "", "S = ", "S ="}));
-    // No run starts while disarmed.
-    m_window.click(QStringLiteral("SpeedButton9"));
-    QVERIFY(m_window.recorder->messages.isEmpty());
-}
-
-void TriangleAndCirclePageTest::eachBoxSetsExactlyItsList_data()
-{
-    QTest::addColumn<QString>("checkBox");
-    QTest::addColumn<QStringList>("enabled");
-    QTest::addColumn<QStringList>("red");
-
-    QTest::newRow("CheckBox6: S3")
-        << "CheckBox6" << QStringList {"SpeedButton11", "Edit10", "Edit11", "Edit12"}
-        << QStringList {"Label103", "Label104", "Label105", "Label85", "Label87", "Label86",
-                        "Label111"};
-    QTest::newRow("CheckBox7: S2, the angle sign and C included")
-        << "CheckBox7" << QStringList {"SpeedButton10", "Edit10", "Edit11", "Edit14"}
-        << QStringList {"Label103", "Label104", "Label107", "Label108", "Label110", "Label85",
-                        "Label86", "Label89"};
-    QTest::newRow("CheckBox8: S1")
-        << "CheckBox8" << QStringList {"SpeedButton9", "Edit10", "Edit13"}
-        << QStringList {"Label103", "Label106", "Label85", "Label84", "Label109"};
-    QTest::newRow("CheckBox9: p")
-        << "CheckBox9" << QStringList {"SpeedButton12", "Edit10", "Edit11", "Edit12"}
-        << QStringList {"Label103", "Label104", "Label105", "Label85", "Label86", "Label87",
-                        "Label112"};
-}
-
-void TriangleAndCirclePageTest::eachBoxSetsExactlyItsList()
-{
-    QFETCH(QString, checkBox);
-    QFETCH(QStringList, enabled);
-    QFETCH(QStringList, red);
-    const QStringList alwaysEnabled = {"Edit22", "Edit23", "SpeedButton15", "SpeedButton16"};
-    const QColor text = m_window.form->palette().color(QPalette::WindowText);
-    const auto verifyPage = [&](bool armed) {
-        for (QWidget *control : m_page->findChildren<QWidget *>()) {
-            const QString name = control->objectName();
-            if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPushButton *>(control))
-                QVERIFY2(control->isEnabled()
-                             == (alwaysEnabled.contains(name) || (armed && enabled.contains(name))),
-                         qPrintable(name));
-            if (auto *label = qobject_cast<QLabel *>(control)) {
-                const QColor expected = !red.contains(name) ? text : armed ? kRed : kBlack;
-                QVERIFY2(label->palette().color(QPalette::WindowText) == expected,
-                         qPrintable(name));
-            }
-        }
-    };
-
-    m_page->Edit10->setText(QStringLiteral("3"));
-    m_window.click(checkBox);
-    verifyPage(true);
-    m_window.click(checkBox);
-    verifyPage(false);
-    // A disabled box keeps its text.
-    QCOMPARE(m_page->Edit10->text(), QStringLiteral("3"));
 }
 
 void TriangleAndCirclePageTest::uncheckingOneBoxDisablesSharedControls()
@@ -353,13 +152,6 @@ void TriangleAndCirclePageTest::uncheckingOneBoxDisablesSharedControls()
     QVERIFY(m_page->Edit10->isEnabled());
     QCOMPARE(m_page->Label103->palette().color(QPalette::WindowText), kRed);
     QVERIFY(!m_page->Edit13->isEnabled());
-}
-
-void TriangleAndCirclePageTest::tabsThroughTheBoxesThenTheCheckBoxes()
-{
-    arm({"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9"});
-    verifyTabOrder(m_page, kInputBoxes
-                               + QStringList {"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9"});
 }
 
 void TriangleAndCirclePageTest::computes_data()
@@ -502,60 +294,18 @@ void TriangleAndCirclePageTest::rightGroupNeedsTheSidesOfTheLeftGroup()
     QCOMPARE(m_page->Label130->text(), QStringLiteral("S ="));
 }
 
-void TriangleAndCirclePageTest::enterRunsTheArmedCalculationsOfTheBox_data()
+void TriangleAndCirclePageTest::enterRunsOnlyTheArmedCalculationsOfTheBox()
 {
-    QTest::addColumn<QStringList>("checkBoxes");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QStringList>("written");
-
-    const QStringList all = {"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9"};
-    QTest::newRow("a, everything armed")
-        << all << "Edit10" << QStringList {"Label113", "Label115", "Label114", "Label7"};
-    QTest::newRow("a, S1 and S3 armed") << QStringList {"CheckBox6", "CheckBox8"} << "Edit10"
-                                        << QStringList {"Label113", "Label114"};
-    QTest::newRow("b") << all << "Edit11" << QStringList {"Label115", "Label114", "Label7"};
-    QTest::newRow("c") << all << "Edit12" << QStringList {"Label114", "Label7"};
-    QTest::newRow("h") << all << "Edit13" << QStringList {"Label113"};
-    QTest::newRow("C") << all << "Edit14" << QStringList {"Label115"};
-    QTest::newRow("R") << all << "Edit22" << QStringList {"Label127"};
-    QTest::newRow("r") << all << "Edit23" << QStringList {"Label130"};
-}
-
-void TriangleAndCirclePageTest::enterRunsTheArmedCalculationsOfTheBox()
-{
-    QFETCH(QStringList, checkBoxes);
-    QFETCH(QString, box);
-    QFETCH(QStringList, written);
-    arm(checkBoxes);
+    arm({"CheckBox6", "CheckBox8"});
     const QStringList texts = {"3", "4", "5", "2", "90", "2,5", "1"};
     for (int i = 0; i < kInputBoxes.size(); ++i)
         m_window.control<QLineEdit>(kInputBoxes[i])->setText(texts[i]);
-    auto *edit = m_window.control<QLineEdit>(box);
+    auto *edit = m_page->Edit10;
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
-    // Each label: its result when written, its initial caption when not.
-    const std::tuple<const char *, const char *, const char *> labels[]
-        = {{"Label113", "3", ""},        {"Label115", "6", ""},
-           {"Label114", "6", ""},        {"Label7", "6", ""},
-           {"Label127", "S = 6", "S = "}, {"Label130", "S = 6", "S ="}};
-    for (const auto &[label, result, initial] : labels)
-        QCOMPARE(m_window.text(label), QString::fromLatin1(written.contains(label) ? result : initial));
+    // S1 and S3; S2 and p read a too, but are not armed.
+    QCOMPARE(results(), (QStringList {"3", "", "6", "", "S = ", "S ="}));
     QVERIFY(m_window.recorder->messages.isEmpty());
-}
-
-void TriangleAndCirclePageTest::refreshEmptiesAllSevenBoxes()
-{
-    arm({"CheckBox6", "CheckBox8"});
-    typeInputs({"3", "4", "5", "2", "", "2,5", "1"});
-    m_window.click(QStringLiteral("SpeedButton11"));
-    m_window.click(QStringLiteral("CheckBox8"));
-    const QStringList shown = results();
-    m_window.form->N3->trigger();
-    for (const QString &box : kInputBoxes)
-        QCOMPARE(m_window.text(box), QString());
-    QCOMPARE(results(), shown);
-    QVERIFY(m_page->CheckBox6->isChecked());
-    QVERIFY(!m_page->CheckBox8->isChecked());
 }
 
 NUMERILO_GUI_TEST_MAIN(TriangleAndCirclePageTest)

@@ -1,5 +1,5 @@
 #include "errortexts.h"
-#include "pagetest.h"
+#include "guitest.h"
 
 #include "widgets/radiogroup.h"
 
@@ -19,6 +19,7 @@ const QString kNoAngle = QStringLiteral("Введите число в верхн
 
 // The sine, cosine, tangent and cotangent page as a user drives it: type an
 // angle in degrees, click a function, click "Вычислить", read the result.
+// What every page does is checked in tst_pages.
 class TrigPageTest : public QObject
 {
     Q_OBJECT
@@ -27,8 +28,6 @@ private slots:
     void init();
     void cleanup();
 
-    void laysOutTheControls_data();
-    void laysOutTheControls();
     void startsWithNoFunctionInTwoColumns();
     void tabsFromTheAngleToTheFunctionsToTheResult();
     void computesWithFourDecimals_data();
@@ -37,8 +36,7 @@ private slots:
     void failureKeepsThePreviousResult();
     void withoutAFunctionOnlyAnEmptyAngleIsAnswered_data();
     void withoutAFunctionOnlyAnEmptyAngleIsAnswered();
-    void enterInTheAngleComputes_data();
-    void enterInTheAngleComputes();
+    void enterWithoutAFunctionOrAngleAsksForTheAngle();
     void resultUsesAFullStopInEitherLocale_data();
     void resultUsesAFullStopInEitherLocale();
     void choiceOutlivesRunsAndTheRefresh();
@@ -101,20 +99,6 @@ void TrigPageTest::compute(const QString &angle)
     m_angle->setText(angle);
     QTest::mouseClick(m_button, Qt::LeftButton);
 }
-
-void TrigPageTest::laysOutTheControls_data()
-{
-    addPlacementColumns();
-
-    QTest::newRow("Label117") << "Label117" << QRect(144, 56, 0, 0) << "Введите угол в градусах";
-    QTest::newRow("Edit15") << "Edit15" << QRect(144, 72, 129, 21) << "";
-    QTest::newRow("Label118") << "Label118" << QRect(80, 112, 0, 0) << "Результат:";
-    QTest::newRow("Edit16") << "Edit16" << QRect(144, 104, 177, 21) << "";
-    QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(384, 40, 129, 73) << "Выбирите необходимое";
-    QTest::newRow("SpeedButton13") << "SpeedButton13" << QRect(264, 216, 129, 33) << "Вычислить";
-}
-
-void TrigPageTest::laysOutTheControls() { verifyPlacementEnabled(m_window.control(QStringLiteral("TabSheet7"))); }
 
 void TrigPageTest::startsWithNoFunctionInTwoColumns()
 {
@@ -252,26 +236,11 @@ void TrigPageTest::withoutAFunctionOnlyAnEmptyAngleIsAnswered()
     QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
-void TrigPageTest::enterInTheAngleComputes_data()
+void TrigPageTest::enterWithoutAFunctionOrAngleAsksForTheAngle()
 {
-    QTest::addColumn<QString>("function"); // empty: none chosen
-    QTest::addColumn<QString>("angle");
-    QTest::addColumn<QString>("result");
-
-    QTest::newRow("tg 60") << "Tg" << "60" << "1.7321";
-    QTest::newRow("no function, no angle") << "" << "" << kNoAngle;
-}
-
-void TrigPageTest::enterInTheAngleComputes()
-{
-    QFETCH(QString, function);
-    QFETCH(QString, angle);
-    QFETCH(QString, result);
-    if (!function.isEmpty())
-        choose(function);
-    m_window.enter(m_angle, angle);
+    m_window.enter(m_angle, QString());
     QTest::keyClick(m_angle, Qt::Key_Return);
-    QCOMPARE(m_result->text(), result);
+    QCOMPARE(m_result->text(), kNoAngle);
     QCOMPARE(QApplication::focusWidget(), m_angle);
     QVERIFY(m_window.recorder->messages.isEmpty());
 }

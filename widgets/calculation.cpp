@@ -74,7 +74,7 @@ QString RunRecord::exactLine() const
     return forms.isEmpty() ? QString() : QStringLiteral("Точно: ") + forms.join(QStringLiteral("; "));
 }
 
-QString RunRecord::sentence() const { return sketch ? sketch->sentence : QString(); }
+QString RunRecord::sentence() const { return sketch ? sketch->sentence() : QString(); }
 
 std::optional<figure::Sketch> sketchOf(const RunRecord &record, QChar decimalSeparator)
 {
@@ -88,13 +88,12 @@ std::optional<figure::Sketch> sketchOf(const RunRecord &record, QChar decimalSep
             return std::nullopt;
         inputs.append({record.typed[i], input.value, input.exact});
     }
-    figure::Sketch sketched = sketch(inputs, record, decimalSeparator);
-    // A run that ends in an error has no figure; what its numbers say stays.
-    if (record.end != RunRecord::End::Done) {
-        sketched.drawing.reset();
-        sketched.description.clear();
-    }
-    return sketched;
+    return sketch(inputs, record, decimalSeparator);
+}
+
+figure::Sketch unlessFailed(figure::Sketch sketch, const RunRecord &record)
+{
+    return record.end == RunRecord::End::Done ? sketch : figure::Sketch(sketch.sentence());
 }
 
 CalculationRun::CalculationRun(RunRecord &record, QChar decimalSeparator)

@@ -128,11 +128,14 @@ figure::Sketch sketchOnInputs(figure::Sketch (*routine)(Arguments...),
         return routine(inputs[I]..., decimalSeparator);
     }(std::make_index_sequence<sizeof...(Arguments) - 1>());
 }
+// A run that ends in an error has no figure; what its numbers say stays.
+figure::Sketch unlessFailed(figure::Sketch sketch, const RunRecord &record);
+
 template<auto routine>
-figure::Sketch sketchOn(const QList<figure::Number> &inputs, const RunRecord &,
+figure::Sketch sketchOn(const QList<figure::Number> &inputs, const RunRecord &record,
                         QChar decimalSeparator)
 {
-    return sketchOnInputs(routine, inputs, decimalSeparator);
+    return unlessFailed(sketchOnInputs(routine, inputs, decimalSeparator), record);
 }
 
 // A calculation with the controls of the page that holds it.

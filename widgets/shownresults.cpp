@@ -18,9 +18,6 @@ void setExactForm(QWidget *control, const QString &form, const QString &sentence
     if (!sentence.isEmpty())
         lines << sentence;
     const QString said = lines.join(u'\n');
-    // Unchanged, it is not announced again.
-    if (control->accessibleDescription() == said && control->toolTip() == said)
-        return;
     control->setToolTip(said);
     // Qt tells screen readers of the change (DescriptionChanged).
     control->setAccessibleDescription(said);

@@ -11,7 +11,9 @@
 
 #include <iterator>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 namespace numerilo {
 
@@ -95,7 +97,9 @@ protected:
                 this,
                 [this] {
                     QApplication::setWindowIcon(QIcon(new IconFiles));
+#ifdef __GLIBC__
                     malloc_trim(0);
+#endif
                     deleteLater();
                 },
                 Qt::QueuedConnection);

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,10 +89,20 @@ private:
 
 QFont windowFont(int pixelSize)
 {
+    // The first installed of the faces, decided once: given them all, Qt
+    // would look for each missing one again at every size and script.
+    static const QString family = [] {
+        const char *const faces[] = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
+                                     "Arimo", "DejaVu Sans"};
+        for (const char *face : faces) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(face)))
+                return QString::fromLatin1(face);
+        }
+        return QString();
+    }();
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("DejaVu Sans")});
+    if (!family.isEmpty())
+        font.setFamily(family);
     font.setPixelSize(pixelSize);
     return font;
 }

@@ -17,7 +17,7 @@ namespace {
 const char kColourProperty[] = "numerilo_colour";
 const char kButtonFaceProperty[] = "numerilo_buttonface";
 
-// x^2.4 for x in (0.09, 1], within 3 units in the last place of std::pow,
+// x^2.4 for x in (0.09, 1], within 5 units in the last place of std::pow,
 // which would bring a quarter of a megabyte of libm's tables into memory at
 // start-up for the few colours decided then: x^2 times the fifth root of x^2,
 // by Newton's method from its fourth root, which lies within 21 % below it.

@@ -181,11 +181,13 @@ QList<int> fillDocument(QTextDocument *document, const Solution &solution,
             if (line.sketch) {
                 cursor.insertText(QString(QChar::ObjectReplacementCharacter),
                                   figures->format(*line.sketch->drawing(), line.sketch->description()));
-                QTextCharFormat caption;
-                caption.setFontItalic(true);
-                addBlock(blockWithMargins(0, 2), caption,
-                         QStringLiteral("Рисунок: ") + line.sketch->description());
             }
+            break;
+        }
+        case SolutionLine::FigureCaption: {
+            QTextCharFormat caption;
+            caption.setFontItalic(true);
+            addBlock(blockWithMargins(0, 2), caption, line.plain);
             break;
         }
         default:

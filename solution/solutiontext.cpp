@@ -171,6 +171,10 @@ void addCalculation(QList<SolutionLine> &lines, const RunRecord &step)
         pictures.sketch = &*step.sketch;
     if (!pictures.pictures.isEmpty() || pictures.sketch)
         lines << pictures;
+    if (pictures.sketch) {
+        lines << SolutionLine {SolutionLine::FigureCaption,
+                               QStringLiteral("Рисунок: ") + pictures.sketch->description(), {}};
+    }
     if (step.end != RunRecord::End::Done) {
         QStringList plainInputs, latexInputs;
         for (int i = 0; i < calculation.inputs.size(); ++i) {
@@ -221,11 +225,12 @@ QList<SolutionLine> solutionLines(const Solution &solution)
 
 namespace {
 // A blank line before each calculation's name.
-template<class Write> QString joined(const Solution &solution, Write write)
+template<class Write>
+QString joined(const Solution &solution, QList<SolutionLine::Kind> left, Write write)
 {
     QStringList out;
     for (const SolutionLine &line : solutionLines(solution)) {
-        if (line.kind == SolutionLine::Pictures)
+        if (left.contains(line.kind))
             continue;
         if (line.kind == SolutionLine::Name)
             out << QString();
@@ -237,12 +242,14 @@ template<class Write> QString joined(const Solution &solution, Write write)
 
 QString solutionPlainText(const Solution &solution)
 {
-    return joined(solution, [](const SolutionLine &line) { return line.plain; });
+    return joined(solution, {SolutionLine::Pictures},
+                  [](const SolutionLine &line) { return line.plain; });
 }
 
 QString solutionLatex(const Solution &solution)
 {
-    return joined(solution, [](const SolutionLine &line) {
+    return joined(solution, {SolutionLine::Pictures, SolutionLine::FigureCaption},
+                  [](const SolutionLine &line) {
         return line.kind == SolutionLine::Formula ? QStringLiteral("\\[ %1 \\]").arg(line.latex)
                                                   : line.latex;
     });

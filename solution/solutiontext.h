@@ -21,10 +21,11 @@ struct Solution
 };
 
 // One line of a solution, written both ways; or a step's pictures, which
-// only the view, the print and the PDF show.
+// only the view, the print and the PDF show, and what its figure shows, which
+// the plain text says too.
 struct SolutionLine
 {
-    enum Kind { Title, Name, Pictures, Formula, Text };
+    enum Kind { Title, Name, Pictures, FigureCaption, Formula, Text };
     Kind kind;
     QString plain; // UTF-8 school notation: S = 3·4/2
     QString latex; // S = \frac{3 \cdot 4}{2}; text escaped
@@ -40,7 +41,8 @@ struct SolutionLine
 // line saying so.
 QList<SolutionLine> solutionLines(const Solution &solution);
 
-// One line per step, a blank line after the title and between calculations.
+// One line per step, a blank line after the title and between calculations;
+// a figure as what it shows: "Рисунок: …".
 QString solutionPlainText(const Solution &solution);
 // A fragment for a LaTeX document with amsmath: each formula line in \[ \],
 // the title and names in \textbf{}, other text as paragraphs.

@@ -4,6 +4,7 @@
 
 #include "pages/registry.h"
 #include "widgets/pagecontrols.h"
+#include "widgets/spokenresult.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -42,6 +43,7 @@ private slots:
     void enterComputesWhatTheBoxFeeds();
     void everyInputResultAndPictureIsNamed();
     void resultLabelsCanBeCopied();
+    void resultsOfThePageInFrontCanBeSelectedAtStart();
     void resultsAreSpokenWithTheirRole();
     void armingFollowsTheCheckedState_data();
     void armingFollowsTheCheckedState();
@@ -422,6 +424,33 @@ void DesktopCitizenTest::resultLabelsCanBeCopied()
     QTest::keyClick(root, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x1=(--3+1)/2*1=2"));
     QVERIFY(root->hasSelectedText());
+}
+
+// The page in front as the window opens is seen without being switched to:
+// its results are selectable from the first frame.
+void DesktopCitizenTest::resultsOfThePageInFrontCanBeSelectedAtStart()
+{
+    QWidget *front = m_window.control(QStringLiteral("TabSheet6"));
+    QVERIFY(front->isVisible());
+    const QList<ResultLabel *> results = front->findChildren<ResultLabel *>();
+    QVERIFY(!results.isEmpty());
+    for (ResultLabel *label : results) {
+        QVERIFY2(label->textInteractionFlags() & Qt::TextSelectableByMouse,
+                 qPrintable(label->objectName() + " cannot be selected"));
+    }
+
+    m_window.type(QStringLiteral("Edit22"), QStringLiteral("2,5"));
+    m_window.click(QStringLiteral("CheckBox6"));
+    m_window.type(QStringLiteral("Edit10"), QStringLiteral("3"));
+    m_window.type(QStringLiteral("Edit11"), QStringLiteral("4"));
+    m_window.type(QStringLiteral("Edit12"), QStringLiteral("5"));
+    m_window.click(QStringLiteral("SpeedButton15"));
+    auto *area = m_window.control<QLabel>(QStringLiteral("Label127"));
+    QTest::mouseClick(area, Qt::LeftButton);
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), area->text());
+    QVERIFY(area->hasSelectedText());
 }
 
 namespace {

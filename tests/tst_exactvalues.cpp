@@ -216,7 +216,7 @@ void ExactValuesTest::numbersThatMakeNoFigureAreSaid_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("error"); // the run's own, which stays as it is
     QTest::addColumn<QString>("sentence");
-    QTest::addColumn<QString>("result"); // a result the run writes, and its description
+    QTest::addColumn<QString>("result"); // a result of the run, and its description
     QTest::addColumn<QString>("description");
 
     const QStringList rightTriangle = {QStringLiteral("CheckBox4")};
@@ -232,11 +232,12 @@ void ExactValuesTest::numbersThatMakeNoFigureAreSaid_data()
     QTest::newRow("no such triangle: the run's error and why")
         << "TabSheet6" << heron << QStringList {"Edit10=1", "Edit11=2", "Edit12=5"} << ""
         << "SpeedButton11" << reported::kInvalid
-        << "Треугольника со сторонами 1, 2 и 5 не существует: 1 + 2 < 5" << "" << "";
+        << "Треугольника со сторонами 1, 2 и 5 не существует: 1 + 2 < 5" << "Label114"
+        << "Треугольника со сторонами 1, 2 и 5 не существует: 1 + 2 < 5";
     QTest::newRow("a length comes before the triangle")
         << "TabSheet6" << heron << QStringList {"Edit10=-1", "Edit11=2", "Edit12=5"} << ""
-        << "SpeedButton11" << reported::kInvalid << "Длина должна быть больше нуля: a = -1" << ""
-        << "";
+        << "SpeedButton11" << reported::kInvalid << "Длина должна быть больше нуля: a = -1"
+        << "Label114" << "Длина должна быть больше нуля: a = -1";
     QTest::newRow("a degenerate triangle")
         << "TabSheet6" << QStringList {"CheckBox9"}
         << QStringList {"Edit10=1", "Edit11=2", "Edit12=3"} << "" << "SpeedButton12" << ""
@@ -271,16 +272,24 @@ void ExactValuesTest::numbersThatMakeNoFigureAreSaid_data()
         << "TabSheet10" << QStringList() << QStringList {"Edit34=1", "Edit31=1", "Edit32=3"}
         << "" << "SpeedButton22" << "" << "Образующая короче разности радиусов: a = 1, R − r = 2"
         << "Label190" << "Точно: 4π\nОбразующая короче разности радиусов: a = 1, R − r = 2";
-    QTest::newRow("tg 90") << "TabSheet7" << QStringList() << QStringList {"Edit15=90"} << "Tg"
-                           << "SpeedButton13" << reported::kDivision
-                           << "tg 90° не существует: cos 90° = 0" << "" << "";
-    QTest::newRow("ctg 180") << "TabSheet7" << QStringList() << QStringList {"Edit15=180"}
-                             << "Ctg" << "SpeedButton13" << reported::kDivision
-                             << "ctg 180° не существует: sin 180° = 0" << "" << "";
+    // At a pole the run fails; its result box keeps what it showed and says why.
+    const auto pole = [](const char *function, const char *angle, const char *sentence) {
+        QTest::addRow("%s %s", function, angle)
+            << "TabSheet7" << QStringList() << QStringList {QStringLiteral("Edit15=") + angle}
+            << function << "SpeedButton13" << reported::kDivision << sentence << "Edit16"
+            << sentence;
+    };
+    pole("Tg", "90", "tg 90° не существует: cos 90° = 0");
+    pole("Tg", "270", "tg 270° не существует: cos 270° = 0");
+    pole("Tg", "-90", "tg -90° не существует: cos -90° = 0");
+    pole("Ctg", "0", "ctg 0° не существует: sin 0° = 0");
+    pole("Ctg", "180", "ctg 180° не существует: sin 180° = 0");
+    pole("Ctg", "360", "ctg 360° не существует: sin 360° = 0");
 }
 
 // The status line says what the numbers say in place of the exact line, and
-// each result the run writes carries it in its description. The results and
+// each result of the run carries it in its description, also when the run
+// fails and the result keeps what it showed. The results and
 // the run's own errors stay as they are.
 void ExactValuesTest::numbersThatMakeNoFigureAreSaid()
 {

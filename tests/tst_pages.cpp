@@ -685,9 +685,11 @@ void PagesTest::runLeavesItsStepInTheSolution()
         lines << QString() << data->solution;
     }
     QVERIFY(m_window.recorder->messages.isEmpty());
-    // Line by line, a line break after each.
-    COMPARE_NAMED(what(QStringLiteral("solution")),
-                  solutionPlainText(form->solution()).split(u'\n'), lines << QString());
+    // Line by line, a line break after each; what each figure shows is the
+    // figures' own test.
+    QStringList copied = solutionPlainText(form->solution()).split(u'\n');
+    copied.removeIf([](const QString &line) { return line.startsWith(QStringLiteral("Рисунок: ")); });
+    COMPARE_NAMED(what(QStringLiteral("solution")), copied, lines << QString());
 }
 
 NUMERILO_GUI_TEST_MAIN(PagesTest)

@@ -101,8 +101,7 @@ private:
     static const char *katexMissing();
     QString runLatexCheck(const QString &fragment);
     QStringList runLatexChecks(const QStringList &fragments);
-    // The lines the view shows of the solution's text: without the rows of
-    // pictures and the lines that say what the figures show.
+    // The lines of text the view shows: without the rows of pictures.
     QString viewText() const;
     // The LaTeX of solutions of random calculations with random texts in
     // their boxes, keyboard-typable or any Unicode a paste can bring.
@@ -175,11 +174,15 @@ void SolutionTest::triangleSolutionAfterTwoRunsAndAnError()
     const QString text = QStringLiteral("Планиметрия/Треугольник\n"
                                         "\n"
                                         "Площадь прямоугольного треугольника\n"
+                                        "Рисунок: Прямоугольный треугольник с катетами a = 2,5 "
+                                        "и b = 2, гипотенуза c = √41/2\n"
                                         "S = ab/2\n"
                                         "S = 2,5·2/2\n"
                                         "S = 5/2 = 2,5\n"
                                         "\n"
                                         "Гипотенуза прямоугольного треугольника\n"
+                                        "Рисунок: Прямоугольный треугольник с катетами a = 1 и "
+                                        "b = 2, гипотенуза c = √5\n"
                                         "c = √(a² + b²)\n"
                                         "c = √(1² + 2²)\n"
                                         "c = √5 ≈ 2,23606797749979\n"
@@ -190,7 +193,8 @@ void SolutionTest::triangleSolutionAfterTwoRunsAndAnError()
                                         "Ошибка: %1\n")
                              .arg(error);
     QCOMPARE(solutionPlainText(m_form->solution()), text);
-    // The view shows the same lines, the typed markup as characters.
+    // The view shows the same lines, what each figure shows included, the
+    // typed markup as characters.
     QCOMPARE(viewText(), QString(text).replace(QStringLiteral("\n\n"), QStringLiteral("\n")).trimmed());
 
     m_window.click(QStringLiteral("SolutionCopy"));
@@ -232,8 +236,7 @@ QString SolutionTest::viewText() const
 {
     QStringList lines;
     for (const QString &line : m_form->SolutionText->toPlainText().split(u'\n')) {
-        if (!line.startsWith(QStringLiteral("Рисунок: "))
-            && !QString(line).remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty())
+        if (!QString(line).remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty())
             lines << line;
     }
     return lines.join(u'\n');
@@ -494,8 +497,9 @@ void SolutionTest::refreshEmptiesAndTheFormFollowsThePage()
     m_window.click(QStringLiteral("SpeedButton7"));
     m_window.control<QAction>(QStringLiteral("N5"))->trigger();
     QVERIFY(viewText().endsWith(
-        QStringLiteral("Высота равностороннего треугольника\nh = a√3/2\nh = 2√3/2\n"
-                       "h = √3 ≈ 1,73205080756888")));
+        QStringLiteral("Высота равностороннего треугольника\n"
+                       "Рисунок: Равносторонний треугольник со стороной a = 2, высота H = √3\n"
+                       "h = a√3/2\nh = 2√3/2\nh = √3 ≈ 1,73205080756888")));
 
     m_window.control<QAction>(QStringLiteral("N3"))->trigger();
     QCOMPARE(m_form->SolutionText->toPlainText(),
@@ -522,6 +526,9 @@ void SolutionTest::quadraticWithoutRootsShowsNoRootLines()
              QStringLiteral("Квадратное уравнение\n"
                             "\n"
                             "Корни квадратного уравнения\n"
+                            "Рисунок: Парабола y = ax² + bx + c при a = 2, b = -3, c = -1, ветви "
+                            "вверх; корни x₁ = 1,78077640640442 и x₂ = -0,280776406404415; "
+                            "вершина (0,75; -2,125)\n"
                             "D = b² − 4ac\n"
                             "D = (-3)² − 4·2·(-1)\n"
                             "D = 17\n"
@@ -536,6 +543,8 @@ void SolutionTest::quadraticWithoutRootsShowsNoRootLines()
              QStringLiteral("Квадратное уравнение\n"
                             "\n"
                             "Корни квадратного уравнения\n"
+                            "Рисунок: Парабола y = ax² + bx + c при a = 2, b = -3, c = 2, ветви "
+                            "вверх; корней нет; вершина (0,75; 0,875)\n"
                             "D = b² − 4ac\n"
                             "D = (-3)² − 4·2·2\n"
                             "D = -7 Меньше ноля\n"
@@ -558,6 +567,7 @@ void SolutionTest::runWithoutResultLeavesNoStep()
              QStringLiteral("Планиметрия/Вычисление cos, sin, tg, ctg\n"
                             "\n"
                             "Значение тригонометрической функции\n"
+                            "Рисунок: Единичная окружность с углом 30°; sin 30° = 0.5000\n"
                             "sin 30° = 1/2 = 0.5000\n"));
 }
 
@@ -721,10 +731,13 @@ void SolutionTest::eachStepShowsThePicturesOfWhatRanAndItsFigure()
     QVERIFY(!blocks.mid(heron).join(u'\n').contains(QStringLiteral("[figure]")));
     QCOMPARE(blocks.last(),
              QStringLiteral("Треугольника со сторонами 1, 2 и 5 не существует: 1 + 2 < 5"));
-    // The copy takes the text, not the pictures.
-    QVERIFY(solutionPlainText(m_form->solution())
-                .endsWith(QStringLiteral("Треугольника со сторонами 1, 2 и 5 не существует: 1 + 2 < 5\n")));
-    QVERIFY(!solutionPlainText(m_form->solution()).contains(QStringLiteral("Рисунок")));
+    // The copy takes the text, what the figure shows included, and no
+    // stand-in for a picture.
+    const QString copied = solutionPlainText(m_form->solution());
+    QVERIFY(copied.endsWith(
+        QStringLiteral("Треугольника со сторонами 1, 2 и 5 не существует: 1 + 2 < 5\n")));
+    QVERIFY(copied.contains(QStringLiteral("\n") + blocks[byHeight + 2] + QStringLiteral("\n")));
+    QVERIFY(!copied.contains(QChar::ObjectReplacementCharacter));
     QVERIFY(m_form->SolutionCopyFigure->isEnabled());
     QVERIFY(m_form->SolutionSaveFigure->isEnabled());
 }

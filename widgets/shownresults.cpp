@@ -41,18 +41,24 @@ void speakResults(const BoundCalculation &bound)
 
 void showResults(const RunRecord &record)
 {
+    const QString sentence = record.sentence();
+    const bool done = record.end == RunRecord::End::Done;
     for (int result = 0; result < record.results.size(); ++result) {
         const RunRecord::Result &shown = record.results[result];
-        if (!shown.written)
-            continue;
         QWidget *control = record.bound->results[result];
-        if (auto *box = qobject_cast<QLineEdit *>(control))
-            box->setText(shown.text);
-        else
-            setCaption(static_cast<QLabel *>(control), shown.text);
+        if (shown.written) {
+            if (auto *box = qobject_cast<QLineEdit *>(control))
+                box->setText(shown.text);
+            else
+                setCaption(static_cast<QLabel *>(control), shown.text);
+        }
+        // A failed or refused run whose numbers say why tells it at each of
+        // its results, which keep what they showed before.
         if (shown.counted)
-            setExactForm(control, exact::text(shown.exact), record.sentence());
-        else
+            setExactForm(control, exact::text(shown.exact), sentence);
+        else if (!done && !sentence.isEmpty())
+            setExactForm(control, QString(), sentence);
+        else if (shown.written)
             setExactForm(control, QString());
     }
 }

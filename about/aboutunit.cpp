@@ -147,7 +147,7 @@ private:
 } // namespace
 
 TAboutForm::TAboutForm(QWidget *parent, const QString &picturePath)
-    : QDialog(parent), m_picturePath(picturePath)
+    : QDialog(parent), m_picturePath(picturePath), m_closeWhenIdle(this)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("О программе..."));
@@ -348,8 +348,9 @@ void TAboutForm::Label6Click()
     // A quit (a logout, say) waits for the outermost animation, closes
     // included; it is made on the way out, also when the window is gone.
     std::optional<QuitHold> quitHold;
-    if (m_animationDepth++ == 0)
+    if (!m_closeWhenIdle.busy())
         quitHold.emplace();
+    const CloseWhenIdle::Spell counting(m_closeWhenIdle);
     for (int counter = 1000; counter <= 1807; ++counter) {
         Label12->hide();
         Label7->show();
@@ -367,19 +368,12 @@ void TAboutForm::Label6Click()
     Label10->show();
     pauseFor(500);
     Label11->show();
-    if (--m_animationDepth == 0 && m_closeRequested) {
-        m_closeRequested = false;
-        close();
-    }
 }
 
 void TAboutForm::reject()
 {
-    if (m_animationDepth > 0) {
-        m_closeRequested = true;
-        return;
-    }
-    QDialog::reject();
+    if (m_closeWhenIdle.mayClose())
+        QDialog::reject();
 }
 
 } // namespace numerilo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/closewhenidle.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -62,8 +64,7 @@ private:
     // Decoded when the window is first shown, not with the main window.
     QString m_picturePath;
     bool m_pictureRead = false;
-    int m_animationDepth = 0;
-    bool m_closeRequested = false;
+    CloseWhenIdle m_closeWhenIdle;
 };
 
 } // namespace numerilo

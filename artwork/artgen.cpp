@@ -6,19 +6,19 @@
 #include "icon.h"
 #include "typesetter.h"
 
-#include "pages/registry.h"
+#include "calc/catalogue.h"
 
-#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSet>
 
 #include <cstdio>
 #include <exception>
-#include <memory>
 
 namespace {
 
@@ -41,29 +41,40 @@ const FigurePicture figurePictures[] = {
 constexpr int scales[] = {1, 2};
 
 // Every formula picture the calculations declare, with the markup it is set
-// from: its own, or its formula's. The pages are made for their
-// declarations only, and never shown.
+// from: its own, or its formula's.
 QList<std::pair<const numerilo::FormulaPicture *, QString>> formulaPictures()
 {
     QList<std::pair<const numerilo::FormulaPicture *, QString>> pictures;
-    QSet<QString> named;
-    for (const numerilo::PageRow &row : numerilo::pageRegistry()) {
-        if (!row.make)
-            continue;
-        const std::unique_ptr<numerilo::Page> page(row.make(nullptr));
-        for (const numerilo::PageAction &action : page->wiring().actions) {
-            for (const numerilo::CalculationFormula &formula : action.calculation->formulas) {
-                for (const numerilo::FormulaPicture *picture : formula.pictures) {
-                    if (named.contains(QString::fromLatin1(picture->name)))
-                        continue;
-                    named.insert(QString::fromLatin1(picture->name));
-                    pictures.append({picture, QString::fromUtf8(picture->markup ? picture->markup
-                                                                                : formula.latex)});
+    for (const numerilo::FormulaPicture *picture : numerilo::catalogue::formulaPictures()) {
+        const char *markup = picture->markup;
+        for (const numerilo::PageDeclaration *page : numerilo::catalogue::pages()) {
+            for (const numerilo::Calculation *calculation : page->calculations) {
+                for (const numerilo::CalculationFormula &formula : calculation->formulas) {
+                    if (!markup && formula.pictures.contains(picture))
+                        markup = formula.latex;
                 }
             }
         }
+        pictures.append({picture, QString::fromUtf8(markup)});
     }
     return pictures;
+}
+
+// The list res/CMakeLists.txt embeds, so that it names every picture drawn.
+bool saveFormulaList(const QList<std::pair<const numerilo::FormulaPicture *, QString>> &pictures,
+                     const QString &path)
+{
+    QByteArray list = "# The formula pictures the calculations declare, as artwork/generate.sh\n"
+                      "# writes them: NAME.png and NAME@2x.png each.\n"
+                      "set(numerilo_formula_pictures\n";
+    for (const auto &picture : pictures)
+        list += QByteArray("  ") + picture.first->name + '\n';
+    list += ")\n";
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(list) == list.size() && file.commit())
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
 }
 
 // NAME.png at scale 1, NAME@2x.png at scale 2.
@@ -109,7 +120,7 @@ bool saveJpeg(const QImage &image, const QString &path)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: numerilo_artgen RES_DIR\n");
         return 2;
@@ -121,7 +132,10 @@ int main(int argc, char *argv[])
                    res.filePath(QStringLiteral("icons/numerilo-%1.png").arg(size)));
     ok &= saveJpeg(numerilo::aboutPicture(), res.filePath(QStringLiteral("about/about.jpg")));
     try {
-        for (const auto &[picture, markup] : formulaPictures()) {
+        const auto pictures = formulaPictures();
+        QDir().mkpath(res.filePath(QStringLiteral("formulas")));
+        ok &= saveFormulaList(pictures, res.filePath(QStringLiteral("formulas/pictures.cmake")));
+        for (const auto &[picture, markup] : pictures) {
             const QString base = res.filePath(QStringLiteral("formulas/%1").arg(picture->name));
             for (int scale : scales)
                 ok &= saveInk(numerilo::typesetFormula(markup, picture->canvas, picture->shown, scale),

@@ -9,7 +9,7 @@
 #include "core/resultformatting.h"
 #include "exact/exact.h"
 #include "figures/figures.h"
-#include "figures/rendering.h"
+#include "painting/rendering.h"
 #include "formulas/power.h"
 #include "formulas/quadratic.h"
 #include "formulas/roman.h"

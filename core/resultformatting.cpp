@@ -118,14 +118,27 @@ DecimalDigits fifteenDigits(double magnitude)
     return roundedToFifteen(tail >= 38 && tail <= 62 ? eighteenDigits(magnitude) : number);
 }
 
-template<typename Real> QString resultText(Real value, QChar decimalSeparator)
+// The decimal the digits show: the last at ten to the power exponent.
+DecimalNumber shownDigits(bool negative, const DecimalDigits &number)
+{
+    DecimalNumber shown;
+    shown.negative = negative;
+    shown.digits.assign(number.digits, std::size_t(number.count));
+    shown.exponent = number.exponent - (number.count - 1);
+    return shown;
+}
+
+template<typename Real> DecimalDigits resultDigits(Real value)
 {
     if (!std::isfinite(value))
         Extended::checked(value); // NaN or infinity never becomes text: its error
-    if (value == 0)
-        return QStringLiteral("0");
+    return value == 0 ? DecimalDigits {{'0'}, 1, 0} : fifteenDigits(std::fabs(value));
+}
 
-    const DecimalDigits number = fifteenDigits(std::fabs(value));
+QString resultText(bool negative, const DecimalDigits &number, QChar decimalSeparator)
+{
+    if (number.count == 1 && number.digits[0] == '0')
+        return QStringLiteral("0");
     const int k = number.exponent + 1; // value = 0.d1d2... * 10^k
     const auto digit = [&](int i) {
         return QChar(i < number.count ? number.digits[i] : '0');
@@ -133,7 +146,7 @@ template<typename Real> QString resultText(Real value, QChar decimalSeparator)
 
     QChar text[32];
     int length = 0;
-    if (std::signbit(value))
+    if (negative)
         text[length++] = u'-';
     if (k > 15 || k < -3) {
         text[length++] = digit(0);
@@ -168,27 +181,44 @@ template<typename Real> QString resultText(Real value, QChar decimalSeparator)
     return QString(text, length);
 }
 
+// Nearly every result is a double, whose digits come much faster.
+DecimalDigits resultDigits(long double value, bool &negative)
+{
+    negative = std::signbit(value) && value != 0;
+    const auto asDouble = static_cast<double>(value);
+    return asDouble == value ? resultDigits(asDouble) : resultDigits(value);
+}
+
 } // namespace
 
 QString formatResult(double value, QChar decimalSeparator)
 {
-    return resultText(value, decimalSeparator);
+    return resultText(std::signbit(value) && value != 0, resultDigits(value), decimalSeparator);
 }
 
 QString formatResult(long double value, QChar decimalSeparator)
 {
-    // Nearly every result is a double, whose digits come much faster.
-    const auto asDouble = static_cast<double>(value);
-    return asDouble == value ? resultText(asDouble, decimalSeparator)
-                             : resultText(value, decimalSeparator);
+    bool negative = false;
+    const DecimalDigits number = resultDigits(value, negative);
+    return resultText(negative, number, decimalSeparator);
 }
 
-QString formatFixed4(long double value)
+ShownDecimal shownResult(long double value, QChar decimalSeparator)
+{
+    bool negative = false;
+    const DecimalDigits number = resultDigits(value, negative);
+    return {resultText(negative, number, decimalSeparator), shownDigits(negative, number)};
+}
+
+namespace {
+
+// The digits up to the fourth decimal, and the text.
+ShownDecimal fixed4(long double value)
 {
     constexpr int kDecimals = 4;
     Extended::checked(value);
     if (value == 0.0L)
-        return QStringLiteral("0.0000");
+        return {QStringLiteral("0.0000"), {}};
 
     const long double magnitude = std::fabs(value);
     const auto asDouble = static_cast<double>(magnitude);
@@ -204,7 +234,10 @@ QString formatFixed4(long double value)
         return i >= 0 && i < number.count ? QLatin1Char(number.digits[i]) : QLatin1Char('0');
     };
 
-    QString text = value < 0.0L ? QStringLiteral("-") : QString();
+    ShownDecimal shown;
+    shown.digits.negative = value < 0.0L;
+    QString &text = shown.text;
+    text = shown.digits.negative ? QStringLiteral("-") : QString();
     if (k <= 0) {
         text += u'0';
     } else {
@@ -214,7 +247,18 @@ QString formatFixed4(long double value)
     text += u'.';
     for (int i = k; i < k + kDecimals; ++i)
         text += digit(i);
-    return text;
+    for (QChar c : std::as_const(text)) {
+        if (c.isDigit())
+            shown.digits.digits += char(c.unicode());
+    }
+    shown.digits.fractionDigits = kDecimals;
+    return shown;
 }
+
+} // namespace
+
+QString formatFixed4(long double value) { return fixed4(value).text; }
+
+ShownDecimal shownFixed4(long double value) { return fixed4(value); }
 
 } // namespace numerilo

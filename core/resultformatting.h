@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/numberreading.h"
+
 #include <QChar>
 #include <QString>
 
@@ -16,5 +18,16 @@ QString formatResult(double value, QChar decimalSeparator);
 // The trigonometric page's form: four decimals after a full stop, whatever the
 // locale; "-0.0000" for a tiny negative value.
 QString formatFixed4(long double value);
+
+// A number as shown, and the decimal the text shows, as its digits: whoever
+// holds the exact value can tell whether the text shows it exactly without
+// reading the text back.
+struct ShownDecimal
+{
+    QString text;
+    DecimalNumber digits; // its value left 0: the decimal is the digits
+};
+ShownDecimal shownResult(long double value, QChar decimalSeparator);
+ShownDecimal shownFixed4(long double value);
 
 } // namespace numerilo

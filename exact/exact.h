@@ -31,6 +31,10 @@ Exact fromDecimal(const DecimalNumber &number);
 // The same from a typed text; none for a text that number reading refuses.
 Exact read(const QString &typed, QChar decimalSeparator);
 
+// Whether a shown decimal, as its formatting gives its digits, is the exact
+// value itself: "2,5" shows 5/2, "0,333333333333333" does not show 1/3.
+bool shows(const DecimalNumber &decimal, const Exact &value);
+
 // Quadratic equation: b*b - 4ac.
 Exact Discriminant(const Exact &a, const Exact &b, const Exact &c);
 
@@ -71,6 +75,8 @@ Exact TriangleAreaByHeight(const Exact &a, const Exact &h);
 Exact TriangleAreaByAngle(const Exact &a, const Exact &b, const Exact &degrees);
 Exact HalfPerimeter(const Exact &a, const Exact &b, const Exact &c);
 Exact HeronArea(const Exact &a, const Exact &b, const Exact &c);
+Exact Circumradius(const Exact &a, const Exact &b, const Exact &c);
+Exact Inradius(const Exact &a, const Exact &b, const Exact &c);
 Exact InscribedTriangleArea(const Exact &a, const Exact &b, const Exact &c, const Exact &R);
 Exact CircumscribedTriangleArea(const Exact &a, const Exact &b, const Exact &c, const Exact &r);
 

@@ -48,6 +48,18 @@ Exact HeronArea(const Exact &a, const Exact &b, const Exact &c)
     return withinBounds(squareRoot(p * (p - a) * (p - b) * (p - c)));
 }
 
+Exact Circumradius(const Exact &a, const Exact &b, const Exact &c)
+{
+    // abc/4S, divided by S through S², which is rational.
+    const Exact area = HeronArea(a, b, c);
+    return withinBounds(a * b * c * area / (whole(4) * area * area));
+}
+
+Exact Inradius(const Exact &a, const Exact &b, const Exact &c)
+{
+    return withinBounds(HeronArea(a, b, c) / HalfPerimeter(a, b, c));
+}
+
 Exact InscribedTriangleArea(const Exact &a, const Exact &b, const Exact &c, const Exact &R)
 {
     return withinBounds(a * b * c / (whole(4) * R));

@@ -38,6 +38,14 @@ Exact fromDecimal(const DecimalNumber &number)
     return withinBounds(Number(number.negative ? mpq_class(-value) : value));
 }
 
+bool shows(const DecimalNumber &decimal, const Exact &value)
+{
+    if (!value || !value->isRational())
+        return false;
+    const Exact shown = fromDecimal(decimal);
+    return shown && shown->rational() == value->rational();
+}
+
 Exact read(const QString &typed, QChar decimalSeparator)
 {
     try {

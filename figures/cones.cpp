@@ -1,7 +1,6 @@
 #include "figures/sketching.h"
 
 #include "core/resultformatting.h"
-#include "exact/arithmetic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,19 +87,17 @@ Sketch coneByBaseArea(const Number &S, const Number &h, QChar)
     });
 }
 
-Sketch rightCone(const Number &r, const Number &h, QChar separator)
+Sketch rightCone(const Number &r, const Number &h, Later slantOfSection)
 {
     if (!allFinite({&r, &h}))
         return {};
     if (const QString why = notPositive({{"r", r}, {"h", h}}); !why.isEmpty())
         return refused(why);
 
-    return Sketch({}, [r, h, separator] {
+    return Sketch({}, [r, h, slantOfSection] {
         Proportions proportions({r.value, h.value});
         Section cut = section(proportions.of(r.value), 0, proportions.of(h.value));
-        const QString slant
-            = labelledValue("l", std::hypot(static_cast<long double>(r.value), h.value),
-                            exact::squareRoot(r.exact * r.exact + h.exact * h.exact), separator);
+        const QString slant = labelledValue("l", slantOfSection());
         cut.drawing.add(Drawing::Segment {
             .from = cut.bottomRight, .to = cut.top, .pen = Pen::Accent, .role = "slant"});
         addHeightLabel(cut, labelled({"h", h}));

@@ -35,6 +35,22 @@ struct Number
     exact::Exact exact;
 };
 
+// A value that a run or a formula routine worked out (a hypotenuse, a root,
+// a radius) and its text as the figure writes it. The figures compute no
+// formula themselves: their callers take such values from the run's record,
+// or from the formula routines where the run gave none.
+struct Worked
+{
+    long double value;
+    QString text; // empty where there is none to write
+};
+// The text: the decimal where it shows the exact value, else the exact form,
+// else the decimal. A value that is not finite has only its exact form, if
+// any.
+Worked worked(long double value, const exact::Exact &exactValue, QChar separator);
+// A value worked out only if and when the figure is drawn.
+using Later = std::function<Worked()>;
+
 // A figure as drawn, and what it shows, for a screen reader.
 struct Picture
 {
@@ -69,9 +85,9 @@ private:
 };
 
 // Legs a and b at a right angle; the hypotenuse c with its value.
-Sketch rightTriangle(const Number &a, const Number &b, QChar separator);
+Sketch rightTriangle(const Number &a, const Number &b, Later hypotenuse);
 // Side a, with its height H.
-Sketch equilateralTriangle(const Number &a, QChar separator);
+Sketch equilateralTriangle(const Number &a, Later height);
 // The bases a and b upright (a on the left, b on the right), the height h
 // lying at the bottom between them.
 Sketch rightTrapezoid(const Number &a, const Number &b, const Number &h, QChar separator);
@@ -82,29 +98,33 @@ Sketch triangleByHeight(const Number &a, const Number &h, QChar separator);
 Sketch triangleByAngle(const Number &a, const Number &b, const Number &degreesC, QChar separator);
 // Sides a (the base), b (left) and c (right).
 Sketch triangleBySides(const Number &a, const Number &b, const Number &c, QChar separator);
-// The triangle with its circumscribed circle, of the radius the sides give.
+// The triangle with its circumscribed circle, of the radius the sides give;
+// the typed radius labels it where the two agree.
 Sketch triangleInCircle(const Number &a, const Number &b, const Number &c, const Number &R,
-                        QChar separator);
+                        Later radiusOfSides);
 // The triangle with its inscribed circle, of the radius the sides give.
 Sketch triangleAroundCircle(const Number &a, const Number &b, const Number &c, const Number &r,
-                            QChar separator);
+                            Later radiusOfSides);
 Sketch circle(const Number &R, QChar separator);
 // Concentric circles; an inner radius of 0 is a disc.
 Sketch ring(const Number &R, const Number &r, QChar separator);
 // The axial section of a cone of height h whose base is the circle of area S.
 Sketch coneByBaseArea(const Number &S, const Number &h, QChar separator);
 // The isosceles triangle of base 2r and height h, with its slant l.
-Sketch rightCone(const Number &r, const Number &h, QChar separator);
+Sketch rightCone(const Number &r, const Number &h, Later slant);
 // The isosceles trapezoid of bases 2r (top) and 2R (bottom) and height h.
 Sketch truncatedCone(const Number &r, const Number &R, const Number &h, QChar separator);
 // The isosceles trapezoid of slant a between the radii r (top) and R.
 Sketch truncatedConeBySlant(const Number &a, const Number &r, const Number &R, QChar separator);
-// y = ax² + bx + c with its axes, over a stretch that shows the roots the
-// page computed (none when D < 0) or the vertex.
-Sketch parabola(const Number &a, const Number &b, const Number &c, std::optional<double> x1,
-                std::optional<double> x2, QChar separator);
+// y = ax² + bx + c with its axes, over a stretch that shows the roots (none
+// when D < 0) or the vertex: the discriminant D and the roots as the run gave
+// them, D exactly where it has an exact value. Roots are labelled with their
+// decimals.
+Sketch parabola(const Number &a, const Number &b, const Number &c, const Number &discriminant,
+                std::optional<Worked> x1, std::optional<Worked> x2, QChar separator);
 // The angle on the unit circle with the point's projections, and for tg and
-// ctg the line of tangents with the point the ray meets it at.
-Sketch unitCircle(TrigFunction function, std::int32_t degrees, QChar separator);
+// ctg the line of tangents with the point the ray meets it at; the value as
+// the run gave it, none at a pole.
+Sketch unitCircle(TrigFunction function, std::int32_t degrees, std::optional<Worked> value);
 
 } // namespace numerilo::figure

@@ -1,8 +1,6 @@
 #include "figures/sketching.h"
 
-#include "core/binary128.h"
 #include "core/resultformatting.h"
-#include "exact/exact.h"
 
 #include <algorithm>
 #include <array>
@@ -18,27 +16,6 @@ struct Root
     long double at;
     QString text;
 };
-
-// x1 = (-b + sqrt D)/2a and x2 = (-b - sqrt D)/2a: the page's where it
-// gives them, else worked out here without cancelling digits (the page gives
-// none where a root lies beyond the double range).
-std::array<Root, 2> rootsOf(std::optional<double> x1, std::optional<double> x2, long double a,
-                            long double b, long double c, long double discriminant, QChar separator)
-{
-    const auto root = [separator](long double at) {
-        return Root {at, formatResult(at, separator)};
-    };
-    if (x1 && x2 && std::isfinite(*x1) && std::isfinite(*x2))
-        return {root(*x1), root(*x2)};
-    // q/a and c/q, q = -(b + sign(b) sqrt D)/2, where b and the root add.
-    const long double q = -(b + std::copysign(std::sqrt(discriminant), b)) / 2;
-    if (q == 0)
-        return {root(0), root(0)};
-    const Root byQuotient = root(q / a);
-    const Root byProduct = root(c / q);
-    return std::signbit(b) ? std::array {byQuotient, byProduct}
-                           : std::array {byProduct, byQuotient};
-}
 
 // The stretch of x shown and the values of y over it, mapped onto [0, 1]
 // each, in extended precision, where no coefficient's square overflows.
@@ -127,42 +104,33 @@ void addLineOfTangents(Drawing &drawing, bool tangent, double reach)
 
 } // namespace
 
-Sketch parabola(const Number &a, const Number &b, const Number &c, std::optional<double> x1,
-                std::optional<double> x2, QChar separator)
+Sketch parabola(const Number &a, const Number &b, const Number &c, const Number &discriminant,
+                std::optional<Worked> x1, std::optional<Worked> x2, QChar separator)
 {
     if (!allFinite({&a, &b, &c}))
         return {};
     if (compareWith(a, 0) == 0)
         return refused(QStringLiteral("a = 0: уравнение не квадратное"));
 
-    // The discriminant's sign is exact: b² and 4ac are exact in binary128.
-    const Quad square = Quad(b.value) * b.value;
-    const Quad product = 4 * Quad(a.value) * c.value;
-    const Quad discriminant = square - product;
     // Whether the equation as typed has real roots: 0,1, 0,6 and 0,9 have
-    // one, although their doubles give a D just below 0. Typed numbers of the
-    // double range lie within 2^-53 of their doubles, so that a D of the
-    // doubles far from 0 has the sign of the typed one.
-    const bool subnormal = std::fpclassify(a.value) == FP_SUBNORMAL
-        || std::fpclassify(b.value) == FP_SUBNORMAL || std::fpclassify(c.value) == FP_SUBNORMAL;
-    const bool nearZero
-        = subnormal || fabsq(discriminant) <= Quad(1e-12) * fmaxq(square, fabsq(product));
-    const exact::Exact typedDiscriminant
-        = nearZero ? exact::Discriminant(a.exact, b.exact, c.exact) : std::nullopt;
-    const bool rootsAsTyped
-        = typedDiscriminant ? typedDiscriminant->rational() >= 0 : discriminant >= 0;
+    // one, although their doubles give a D just below 0. D's sign is exact
+    // wherever D has an exact value; the double D is that of the doubles,
+    // rounded once.
+    const bool rootsAsTyped = compareWith(discriminant, 0) >= 0;
+    const QString sentence = rootsAsTyped ? QString()
+                                          : QStringLiteral("D < 0: действительных корней нет, "
+                                                           "парабола не пересекает ось x");
+    // A D the run could not give (beyond the double range) draws nothing.
+    if (!allFinite({&discriminant}))
+        return refused(sentence);
     return Sketch(
-        rootsAsTyped ? QString()
-                     : QStringLiteral("D < 0: действительных корней нет, парабола не "
-                                      "пересекает ось x"),
-        [a, b, c, x1, x2, separator, discriminant] {
+        sentence,
+        [a, b, c, x1, x2, separator, d = discriminant.value] {
             const long double A = a.value;
-            const VertexForm curve {A, -static_cast<long double>(b.value) / (2 * A),
-                                    static_cast<long double>(-discriminant / (4 * Quad(a.value)))};
-            const bool real = discriminant >= 0;
+            const VertexForm curve {A, -static_cast<long double>(b.value) / (2 * A), -d / (4 * A)};
+            const bool real = d >= 0 && x1 && x2;
             const std::array<Root, 2> roots = real
-                ? rootsOf(x1, x2, A, b.value, c.value, static_cast<long double>(discriminant),
-                          separator)
+                ? std::array<Root, 2> {Root {x1->value, x1->text}, Root {x2->value, x2->text}}
                 : std::array<Root, 2> {};
             const bool twoRoots = real && roots[0].at != roots[1].at;
             const auto [left, right] = stretchOfX(curve, roots, twoRoots, real);
@@ -243,7 +211,7 @@ Sketch parabola(const Number &a, const Number &b, const Number &c, std::optional
         });
 }
 
-Sketch unitCircle(TrigFunction function, std::int32_t degrees, QChar)
+Sketch unitCircle(TrigFunction function, std::int32_t degrees, std::optional<Worked> value)
 {
     // Whole turns come off exactly, in degrees; the sign stays, so that the
     // arc turns the way the angle does. Quarter turns lie exactly on the axes.
@@ -266,7 +234,7 @@ Sketch unitCircle(TrigFunction function, std::int32_t degrees, QChar)
                                   : QString();
     return Sketch(
         sentence,
-        [function, degrees, angle, radians, point, tangent, cotangent, pole, angleText, name] {
+        [function, value, angle, radians, point, tangent, cotangent, pole, angleText, name] {
             Drawing drawing;
             constexpr double kAxis = 1.3;
             drawing.add(Drawing::Segment {
@@ -299,7 +267,7 @@ Sketch unitCircle(TrigFunction function, std::int32_t degrees, QChar)
                 drawing.add(Drawing::Segment {
                     .to = QPointF(point.x(), 0), .pen = Pen::Accent, .role = "value"});
 
-            if (pole) {
+            if (pole || !value) {
                 addLineOfTangents(drawing, tangent, kAxis);
                 drawing.add(Drawing::Dot {.at = point, .pen = Pen::Accent});
                 return Picture {std::move(drawing),
@@ -307,12 +275,11 @@ Sketch unitCircle(TrigFunction function, std::int32_t degrees, QChar)
                                     + QStringLiteral("; ") + name
                                     + QStringLiteral(" не существует")};
             }
-            const long double value = TrigValue(function, degrees);
             if (tangent || cotangent) {
                 // Where the ray's line meets the line of tangents, when that lies
                 // near enough to show; else the line runs to the edge.
                 constexpr double kReach = 3;
-                const auto along = double(value);
+                const auto along = double(value->value);
                 const QPointF meeting = tangent ? QPointF(1, along) : QPointF(along, 1);
                 const bool shown = std::abs(along) <= kReach;
                 addLineOfTangents(drawing, tangent,
@@ -330,7 +297,7 @@ Sketch unitCircle(TrigFunction function, std::int32_t degrees, QChar)
                 }
             }
             drawing.add(Drawing::Dot {.at = point, .pen = Pen::Accent});
-            const QString valueText = name + QStringLiteral(" = ") + formatFixed4(value);
+            const QString valueText = name + QStringLiteral(" = ") + value->text;
             drawing.addNote(valueText);
             return Picture {std::move(drawing),
                             QStringLiteral("Единичная окружность с углом ") + angleText

@@ -75,28 +75,10 @@ int compareWith(const Number &x, int n)
     return signOf(x.value - n);
 }
 
-QString valueText(long double value, const exact::Exact &exactValue, QChar separator)
+QString labelledValue(const char *letter, const Worked &value)
 {
-    if (!std::isfinite(value))
-        return exact::text(exactValue);
-    const QString decimal = formatResult(value, separator);
-    if (!exactValue)
-        return decimal;
-    if (exactValue->isRational()) {
-        const exact::Exact shown = exact::read(decimal, separator);
-        if (shown && shown->isRational() && shown->rational() == exactValue->rational())
-            return decimal;
-    }
-    const QString form = exact::text(exactValue);
-    return form.isEmpty() ? decimal : form;
-}
-
-QString labelledValue(const char *letter, long double value, const exact::Exact &exactValue,
-                      QChar separator)
-{
-    const QString text = valueText(value, exactValue, separator);
     const QString name = QString::fromLatin1(letter);
-    return text.isEmpty() ? name : name + QStringLiteral(" = ") + text;
+    return value.text.isEmpty() ? name : name + QStringLiteral(" = ") + value.text;
 }
 
 Proportions::Proportions(std::initializer_list<double> lengths)
@@ -118,6 +100,15 @@ double Proportions::atLeastVisible(double proportion)
         return proportion;
     m_toScale = false;
     return kVisibleMinimum;
+}
+
+Worked worked(long double value, const exact::Exact &exactValue, QChar separator)
+{
+    if (!std::isfinite(value))
+        return {value, exact::text(exactValue)};
+    const ShownDecimal decimal = shownResult(value, separator);
+    const QString form = exact::shows(decimal.digits, exactValue) ? QString() : exact::text(exactValue);
+    return {value, form.isEmpty() ? decimal.text : form};
 }
 
 Sketch::Sketch(QString sentence, std::function<Picture()> draw)

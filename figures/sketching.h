@@ -48,13 +48,8 @@ private:
 // The sign of x - n, exactly.
 int compareWith(const Number &x, int n);
 
-// A value the figure works out, as the figure writes it: the decimal when it
-// shows the exact value, else the exact form, else the decimal. A value that
-// is not finite has only its exact form, if any.
-QString valueText(long double value, const exact::Exact &exactValue, QChar separator);
 // "c = 5", or the letter alone without a text for the value.
-QString labelledValue(const char *letter, long double value, const exact::Exact &exactValue,
-                      QChar separator);
+QString labelledValue(const char *letter, const Worked &value);
 
 // Lengths as drawn: divided by the largest, so that the scale of the doubles
 // never matters; a length below 1/1000 of the largest is drawn at a visible

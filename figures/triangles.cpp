@@ -1,7 +1,6 @@
 #include "figures/sketching.h"
 
 #include "exact/arithmetic.h"
-#include "exact/exact.h"
 
 #include <QtMath>
 
@@ -127,54 +126,18 @@ private:
     std::array<int, 3> m_ascending;
 };
 
-// Heron's area by Kahan's ordering of the sides, in extended precision, where
-// the doubles' products never overflow; 0 for sides the doubles make flat.
-long double heronArea(double a, double b, double c)
-{
-    std::array<long double, 3> s {a, b, c};
-    std::sort(s.begin(), s.end(), std::greater<>());
-    const long double product = (s[0] + (s[1] + s[2])) * (s[2] - (s[0] - s[1]))
-        * (s[2] + (s[0] - s[1])) * (s[0] + (s[1] - s[2]));
-    return std::sqrt(std::max(0.0L, product)) / 4;
-}
-
-long double circumradius(double a, double b, double c)
-{
-    return static_cast<long double>(a) * b * c / (4 * heronArea(a, b, c));
-}
-
-long double inradius(double a, double b, double c)
-{
-    return heronArea(a, b, c) * 2 / (static_cast<long double>(a) + b + c);
-}
-
-// abc/4S, divided by S through S², which is rational.
-exact::Exact exactCircumradius(const Number &a, const Number &b, const Number &c)
-{
-    const exact::Exact area = exact::HeronArea(a.exact, b.exact, c.exact);
-    return exact::withinBounds(a.exact * b.exact * c.exact * area
-                               / (exact::whole(4) * area * area));
-}
-
-exact::Exact exactInradius(const Number &a, const Number &b, const Number &c)
-{
-    return exact::withinBounds(exact::HeronArea(a.exact, b.exact, c.exact)
-                               / exact::HalfPerimeter(a.exact, b.exact, c.exact));
-}
-
 // The sentence for a typed radius that differs from the sides' by more than
 // 1e-9 of the larger, so that one typed to 15 digits agrees.
-QString radiusContradiction(const char *letter, const Number &radius, long double fromSides,
-                            const exact::Exact &exactFromSides, const QString &sides,
-                            QChar separator)
+QString radiusContradiction(const char *letter, const Number &radius, const Worked &fromSides,
+                            const QString &sides)
 {
     const long double typedValue = radius.value;
-    if (!std::isfinite(fromSides)
-        || std::abs(typedValue - fromSides) <= 1e-9L * std::max(typedValue, fromSides))
+    if (!std::isfinite(fromSides.value)
+        || std::abs(typedValue - fromSides.value) <= 1e-9L * std::max(typedValue, fromSides.value))
         return {};
     return QStringLiteral("Стороны ") + sides + QStringLiteral(" дают ")
-        + labelledValue(letter, fromSides, exactFromSides, separator)
-        + QStringLiteral(", а введено ") + labelled({letter, radius});
+        + labelledValue(letter, fromSides) + QStringLiteral(", а введено ")
+        + labelled({letter, radius});
 }
 
 // The direction from a circle's centre to the middle of the widest arc
@@ -266,25 +229,23 @@ void addInscribed(Drawing &drawing, const Corners &corners, const QString &radiu
     drawing.add(Drawing::Dot {.at = centre, .role = "centre"});
 }
 
-// One of the two circles of a triangle: its letter and name, its radius from
-// the sides, and how it is drawn.
+// One of the two circles of a triangle: its letter and name, and how it is
+// drawn.
 struct CircleOfSides
 {
     const char *letter;
     const char *name;
-    long double (*radius)(double, double, double);
-    exact::Exact (*exactRadius)(const Number &, const Number &, const Number &);
     void (*add)(Drawing &, const Corners &, const QString &radiusText);
 };
 
-const CircleOfSides kCircumscribed {"R", "описанная", circumradius, exactCircumradius,
-                                    addCircumscribed};
-const CircleOfSides kInscribed {"r", "вписанная", inradius, exactInradius, addInscribed};
+const CircleOfSides kCircumscribed {"R", "описанная", addCircumscribed};
+const CircleOfSides kInscribed {"r", "вписанная", addInscribed};
 
 // The triangle of sides with the circle of the radius the sides give; the
 // typed radius labels it where the two agree.
 Sketch triangleWithCircle(const Number &a, const Number &b, const Number &c,
-                          const Number &typedRadius, const CircleOfSides &circle, QChar separator)
+                          const Number &typedRadius, const Later &radiusOfSides,
+                          const CircleOfSides &circle)
 {
     if (!allFinite({&a, &b, &c, &typedRadius}))
         return {};
@@ -296,44 +257,37 @@ Sketch triangleWithCircle(const Number &a, const Number &b, const Number &c,
     if (const QString why = sides.objection(); !why.isEmpty())
         return refused(why);
 
-    const long double radius = circle.radius(a.value, b.value, c.value);
-    const exact::Exact exactRadius = circle.exactRadius(a, b, c);
-    const QString contradiction = radiusContradiction(circle.letter, typedRadius, radius,
-                                                      exactRadius, listed(a, b, c), separator);
-    return Sketch(
-        contradiction,
-        [a, b, c, typedRadius, &circle, radius, exactRadius, contradiction, separator] {
-            // Made afresh: a Sides points at the numbers it was given.
-            SidesFigure figure = sidesFigure(a, b, c, Sides(a, b, c));
-            circle.add(figure.drawing, figure.corners,
-                       contradiction.isEmpty()
-                           ? labelled({circle.letter, typedRadius})
-                           : labelledValue(circle.letter, radius, exactRadius, separator));
-            return drawn(std::move(figure.drawing),
-                         figure.description + QStringLiteral("; ") + QString::fromUtf8(circle.name)
-                             + QStringLiteral(" окружность радиуса ")
-                             + valueText(radius, exactRadius, separator),
-                         figure.proportions.toScale());
-        });
+    const Worked radius = radiusOfSides();
+    const QString contradiction
+        = radiusContradiction(circle.letter, typedRadius, radius, listed(a, b, c));
+    return Sketch(contradiction, [a, b, c, typedRadius, &circle, radius, contradiction] {
+        // Made afresh: a Sides points at the numbers it was given.
+        SidesFigure figure = sidesFigure(a, b, c, Sides(a, b, c));
+        circle.add(figure.drawing, figure.corners,
+                   contradiction.isEmpty() ? labelled({circle.letter, typedRadius})
+                                           : labelledValue(circle.letter, radius));
+        return drawn(std::move(figure.drawing),
+                     figure.description + QStringLiteral("; ") + QString::fromUtf8(circle.name)
+                         + QStringLiteral(" окружность радиуса ") + radius.text,
+                     figure.proportions.toScale());
+    });
 }
 
 } // namespace
 
-Sketch rightTriangle(const Number &a, const Number &b, QChar separator)
+Sketch rightTriangle(const Number &a, const Number &b, Later hypotenuseOfLegs)
 {
     if (!allFinite({&a, &b}))
         return {};
     if (const QString why = notPositive({{"a", a}, {"b", b}}); !why.isEmpty())
         return refused(why);
 
-    return Sketch({}, [a, b, separator] {
+    return Sketch({}, [a, b, hypotenuseOfLegs] {
         Proportions proportions({a.value, b.value});
         const double legA = proportions.of(a.value);
         const double legB = proportions.of(b.value);
         const Corners corners {QPointF(legB, 0), QPointF(0, legA), QPointF(0, 0)};
-        const QString hypotenuse
-            = labelledValue("c", std::hypot(static_cast<long double>(a.value), b.value),
-                            exact::Hypotenuse(a.exact, b.exact), separator);
+        const QString hypotenuse = labelledValue("c", hypotenuseOfLegs());
         Drawing drawing;
         addTriangle(drawing, corners);
         drawing.add(Drawing::Segment {
@@ -352,18 +306,18 @@ Sketch rightTriangle(const Number &a, const Number &b, QChar separator)
     });
 }
 
-Sketch equilateralTriangle(const Number &a, QChar separator)
+Sketch equilateralTriangle(const Number &a, Later heightOfSide)
 {
     if (!allFinite({&a}))
         return {};
     if (const QString why = notPositive({{"a", a}}); !why.isEmpty())
         return refused(why);
 
-    return Sketch({}, [a, separator] {
+    return Sketch({}, [a, heightOfSide] {
+        // The shape of every equilateral triangle, in proportion to its side.
         const Corners corners {QPointF(0.5, std::sqrt(3.0) / 2), QPointF(1, 0), QPointF(0, 0)};
         const QPointF foot(0.5, 0);
-        const QString height = labelledValue("H", std::sqrt(3.0L) * a.value / 2,
-                                             exact::EquilateralHeight(a.exact), separator);
+        const QString height = labelledValue("H", heightOfSide());
         Drawing drawing;
         addTriangle(drawing, corners);
         drawing.add(
@@ -480,15 +434,15 @@ Sketch triangleBySides(const Number &a, const Number &b, const Number &c, QChar)
 }
 
 Sketch triangleInCircle(const Number &a, const Number &b, const Number &c, const Number &R,
-                        QChar separator)
+                        Later radiusOfSides)
 {
-    return triangleWithCircle(a, b, c, R, kCircumscribed, separator);
+    return triangleWithCircle(a, b, c, R, radiusOfSides, kCircumscribed);
 }
 
 Sketch triangleAroundCircle(const Number &a, const Number &b, const Number &c, const Number &r,
-                            QChar separator)
+                            Later radiusOfSides)
 {
-    return triangleWithCircle(a, b, c, r, kInscribed, separator);
+    return triangleWithCircle(a, b, c, r, radiusOfSides, kInscribed);
 }
 
 } // namespace numerilo::figure

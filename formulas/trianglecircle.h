@@ -27,6 +27,15 @@ double HalfPerimeter(double a, double b, double c);
 // A half perimeter beyond the double range overflows first.
 double HeronArea(double a, double b, double c);
 
+// The radii of the circumscribed circle, abc/(4S), and of the inscribed
+// circle, S/p, of the triangle of the sides' magnitudes, S its area by Heron
+// and p its half perimeter. Sides that make no triangle are the invalid
+// operation, as for Heron's area; a degenerate triangle has no circumscribed
+// circle (a division by zero) and an inscribed one of radius 0; three zero
+// sides have neither (an invalid operation).
+double Circumradius(double a, double b, double c);
+double Inradius(double a, double b, double c);
+
 // (a*b*c)/(4*R): the area from the sides and the radius R of the circumscribed
 // circle. R = 0 divides by zero, an invalid operation when a*b*c is 0 too.
 double InscribedTriangleArea(double a, double b, double c, double R);

@@ -18,7 +18,7 @@ class CircleAndRingPage : public Page
 public:
     explicit CircleAndRingPage(QWidget *parent = nullptr);
 
-    PageWiring wiring() override;
+    QList<PageAction> actions() override;
 
     void CrugSActExecute();
     void KoltsoSActExecute();

@@ -1,7 +1,5 @@
 #include "pages/conepage.h"
 
-#include "exact/exact.h"
-#include "formulas/cone.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/pagepictures.h"
 
@@ -12,95 +10,13 @@
 
 namespace numerilo {
 
-namespace {
-
-const FormulaPicture kVolumePicture = {"cone-volume", {66, 43}, {66, 43},
-                                       "Объём конуса: V равно S умножить на h, делённое на 3"};
-const FormulaPicture kRightVolumePicture = {
-    "cone-right-volume", {76, 45}, {76, 45},
-    "Объём прямого кругового конуса: V равно пи умножить на r в квадрате умножить на h, "
-    "делённое на 3"};
-const FormulaPicture kRightLateralPicture = {
-    "cone-right-lateral-area", {114, 31}, {114, 31},
-    "Площадь боковой поверхности прямого кругового конуса: S равно пи умножить на r умножить "
-    "на корень из суммы r в квадрате и h в квадрате"};
-const FormulaPicture kTruncatedVolumePicture = {
-    "cone-truncated-volume", {154, 52}, {154, 52},
-    "Объём срезанного конуса: V равно пи умножить на сумму r в квадрате, r умножить на R и R в "
-    "квадрате, умножить на h, делённое на 3",
-    R"(V = \frac{\pi(r^2 + rR + R^2)h}{3})"};
-const FormulaPicture kTruncatedLateralPicture = {
-    "cone-truncated-lateral-area", {98, 27}, {98, 27},
-    "Площадь боковой поверхности срезанного конуса: S равно пи умножить на a умножить на сумму "
-    "R и r"};
-
-const Calculation kVolume = {
-    .action = "KonusVAct",
-    .category = "Konus",
-    .button = "SpeedButton19",
-    .name = "Объём конуса",
-    .inputs = {{"Edit27", "S"}, {"Edit28", "h"}},
-    .results = {{"Label167", "V", "Объём конуса", "V= %r", decimalOn<ConeVolume>,
-                 exactOn<exact::ConeVolume>}},
-    .formulas = {{R"(V = \frac{Sh}{3})", R"(V = \frac{%1 \cdot %2}{3})", {0}, {&kVolumePicture}}},
-    .sketch = sketchOn<figure::coneByBaseArea>,
-};
-
-const Calculation kRightCone = {
-    .action = "KonusPrymojVSAct",
-    .category = "Konus",
-    .button = "SpeedButton20",
-    .name = "Объём и боковая поверхность прямого кругового конуса",
-    .inputs = {{"Edit29", "r"}, {"Edit30", "h"}},
-    .results = {{"Label180", "V", "Объём прямого кругового конуса", "V = %r",
-                 decimalOn<RightConeVolume>, exactOn<exact::RightConeVolume>},
-                {"Label181", "S", "Площадь боковой поверхности прямого кругового конуса", "S = %r",
-                 decimalOn<RightConeLateralArea>, exactOn<exact::RightConeLateralArea>}},
-    .formulas = {{R"(V = \frac{\pi r^2h}{3})", R"(V = \frac{\pi \cdot %1^2 \cdot %2}{3})", {0},
-                  {&kRightVolumePicture}},
-                 {R"(S = \pi r\sqrt{r^2 + h^2})", R"(S = \pi \cdot %1 \cdot \sqrt{%1^2 + %2^2})",
-                  {1}, {&kRightLateralPicture}}},
-    .sketch = sketchOn<figure::rightCone>,
-};
-
-const Calculation kTruncatedVolume = {
-    .action = "KonusSrezVAct",
-    .category = "Konus",
-    .button = "SpeedButton21",
-    .name = "Объём срезанного конуса",
-    .inputs = {{"Edit31", "r"}, {"Edit32", "R"}, {"Edit33", "h"}},
-    .results = {{"Label189", "V", "Объём срезанного конуса", "V = %r",
-                 decimalOn<TruncatedConeVolume>, exactOn<exact::TruncatedConeVolume>}},
-    .formulas = {{R"(V = \frac{\pi h(r^2 + rR + R^2)}{3})",
-                  R"(V = \frac{\pi \cdot %3 \cdot (%1^2 + %1 \cdot %2 + %2^2)}{3})", {0},
-                  {&kTruncatedVolumePicture}}},
-    .caption = "V",
-    .sketch = sketchOn<figure::truncatedCone>,
-};
-
-const Calculation kTruncatedLateral = {
-    .action = "KonusSrezSAct",
-    .category = "Konus",
-    .button = "SpeedButton22",
-    .name = "Площадь боковой поверхности срезанного конуса",
-    .inputs = {{"Edit34", "a"}, {"Edit31", "r"}, {"Edit32", "R"}},
-    .results = {{"Label190", "S", "Площадь боковой поверхности срезанного конуса", "S = %r",
-                 decimalOn<TruncatedConeLateralArea>, exactOn<exact::TruncatedConeLateralArea>}},
-    .formulas = {{R"(S = \pi a(R + r))", R"(S = \pi \cdot %1 \cdot (%3 + %2))", {0},
-                  {&kTruncatedLateralPicture}}},
-    .caption = "S",
-    .sketch = sketchOn<figure::truncatedConeBySlant>,
-};
-
-} // namespace
-
-ConePage::ConePage(QWidget *parent) : Page(parent)
+ConePage::ConePage(QWidget *parent) : Page(parent, conePage())
 {
     QWidget *page = this;
     // Only one edge of each bevel shows: the lines between the columns.
     Bevel4 = addBevelLine(page, "Bevel4", 183);
     Label159 = addLabel(page, "Label159", QStringLiteral("Конус"), {64, 8}, LabelColour::Blue);
-    Image26 = addPicture(page, "Image26", kVolumePicture, {56, 32, 66, 43});
+    Image26 = addPicture(page, "Image26", catalogue::formulaPicture("cone-volume"), {56, 32, 66, 43});
     Label160 = addLabel(page, "Label160", QStringLiteral("Объем"), {8, 48});
     Label164 = addLabel(page, "Label164", QStringLiteral("S - площадь основы "), {16, 72});
     Label165 = addLabel(page, "Label165", QStringLiteral("S = "), {56, 96});
@@ -114,11 +30,11 @@ ConePage::ConePage(QWidget *parent) : Page(parent)
 
     Label157 = addLabel(page, "Label157", QStringLiteral("Прямой круговой конус"), {248, 8},
                         LabelColour::Blue);
-    Image27 = addPicture(page, "Image27", kRightVolumePicture, {256, 24, 76, 45});
+    Image27 = addPicture(page, "Image27", catalogue::formulaPicture("cone-right-volume"), {256, 24, 76, 45});
     Label168 = addLabel(page, "Label168", QStringLiteral("Объем"), {200, 40});
     Label173
         = addLabel(page, "Label173", QStringLiteral("Площадь боковой поверхности :"), {192, 72});
-    Image28 = addPicture(page, "Image28", kRightLateralPicture, {192, 88, 114, 31});
+    Image28 = addPicture(page, "Image28", catalogue::formulaPicture("cone-right-lateral-area"), {192, 88, 114, 31});
     Label178 = addLabel(page, "Label178", QStringLiteral("r = "), {200, 128});
     Edit29 = addEditBox(page, "Edit29", {224, 120, 73, 21},
                         QStringLiteral("Радиус основания прямого кругового конуса r"));
@@ -134,11 +50,11 @@ ConePage::ConePage(QWidget *parent) : Page(parent)
     Bevel5 = addBevelLine(page, "Bevel5", 440);
     Label158 = addLabel(page, "Label158", QStringLiteral("Срезанный конус"), {488, 8},
                         LabelColour::Blue);
-    Image29 = addPicture(page, "Image29", kTruncatedVolumePicture, {496, 24, 154, 52});
+    Image29 = addPicture(page, "Image29", catalogue::formulaPicture("cone-truncated-volume"), {496, 24, 154, 52});
     Label182 = addLabel(page, "Label182", QStringLiteral("Объем"), {448, 40});
     Label183
         = addLabel(page, "Label183", QStringLiteral("Площадь боковой поверхности :"), {448, 80});
-    Image30 = addPicture(page, "Image30", kTruncatedLateralPicture, {448, 88, 98, 27});
+    Image30 = addPicture(page, "Image30", catalogue::formulaPicture("cone-truncated-lateral-area"), {448, 88, 98, 27});
     Label185 = addLabel(page, "Label185", QStringLiteral("r = "), {480, 120});
     Edit31 = addEditBox(page, "Edit31", {504, 112, 73, 21},
                         QStringLiteral("Радиус одного основания срезанного конуса r"));
@@ -162,42 +78,24 @@ ConePage::ConePage(QWidget *parent) : Page(parent)
 
     // The slant height comes before the height, although it stands below it.
     setTabOrderChain({Edit27, Edit28, Edit29, Edit30, Edit31, Edit32, Edit34, Edit33});
-    computeOnEnter({Edit27, Edit28}, {&kVolume});
-    computeOnEnter({Edit29, Edit30}, {&kRightCone});
-    computeOnEnter({Edit31, Edit32}, {&kTruncatedVolume, &kTruncatedLateral});
-    computeOnEnter({Edit33}, {&kTruncatedVolume});
-    computeOnEnter({Edit34}, {&kTruncatedLateral});
 }
 
-PageWiring ConePage::wiring()
+QList<PageAction> ConePage::actions()
 {
     return {
-        .actions = {
-            {&kVolume, std::bind_front(&ConePage::KonusVActExecute, this)},
-            {&kRightCone, std::bind_front(&ConePage::KonusPrymojVSActExecute, this)},
-            {&kTruncatedVolume, std::bind_front(&ConePage::KonusSrezVActExecute, this)},
-            {&kTruncatedLateral, std::bind_front(&ConePage::KonusSrezSActExecute, this)},
-        },
-        .inputs = {
-            {Edit27, EntryVariant::Decimal},
-            {Edit28, EntryVariant::Decimal},
-            {Edit29, EntryVariant::Decimal},
-            {Edit30, EntryVariant::Decimal},
-            {Edit31, EntryVariant::Decimal},
-            {Edit32, EntryVariant::Decimal},
-            {Edit33, EntryVariant::Decimal},
-            {Edit34, EntryVariant::Decimal},
-        },
-        .refreshed = {Edit27, Edit28, Edit29, Edit30, Edit31, Edit32, Edit33, Edit34},
+        {"KonusVAct", std::bind_front(&ConePage::KonusVActExecute, this)},
+        {"KonusPrymojVSAct", std::bind_front(&ConePage::KonusPrymojVSActExecute, this)},
+        {"KonusSrezVAct", std::bind_front(&ConePage::KonusSrezVActExecute, this)},
+        {"KonusSrezSAct", std::bind_front(&ConePage::KonusSrezSActExecute, this)},
     };
 }
 
-void ConePage::KonusVActExecute() { run(kVolume); }
+void ConePage::KonusVActExecute() { run("KonusVAct"); }
 
-void ConePage::KonusPrymojVSActExecute() { run(kRightCone); }
+void ConePage::KonusPrymojVSActExecute() { run("KonusPrymojVSAct"); }
 
-void ConePage::KonusSrezVActExecute() { run(kTruncatedVolume); }
+void ConePage::KonusSrezVActExecute() { run("KonusSrezVAct"); }
 
-void ConePage::KonusSrezSActExecute() { run(kTruncatedLateral); }
+void ConePage::KonusSrezSActExecute() { run("KonusSrezSAct"); }
 
 } // namespace numerilo

@@ -19,7 +19,7 @@ class ConePage : public Page
 public:
     explicit ConePage(QWidget *parent = nullptr);
 
-    PageWiring wiring() override;
+    QList<PageAction> actions() override;
 
     void KonusVActExecute();
     void KonusPrymojVSActExecute();

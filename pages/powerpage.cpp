@@ -1,8 +1,5 @@
 #include "pages/powerpage.h"
 
-#include "exact/exact.h"
-#include "formulas/power.h"
-#include "widgets/numberboxes.h"
 #include "widgets/pagecontrols.h"
 
 #include <QCheckBox>
@@ -12,42 +9,7 @@
 
 namespace numerilo {
 
-namespace {
-// The power as typed, "2^10"; a negative base in parentheses, "(-2)^3", as
-// -2^3 would be read as the negative of 2^3.
-QString powerName(const QString &base, const QString &exponent)
-{
-    const QString typedBase = base.trimmed();
-    const QString shownBase = typedBase.startsWith(u'-') ? u'(' + typedBase + u')' : typedBase;
-    return shownBase + u'^' + exponent.trimmed();
-}
-
-void raise(CalculationRun &run)
-{
-    const double base = run.number(0);
-    const double exponent = run.number(1);
-    const double power = PowerOf(base, exponent);
-    run.show(0, {.value = formatted(power), .exact = exact::PowerOf(run.exact(0), run.exact(1)),
-                 .number = power, .exactName = powerName(run.typed(0), run.typed(1))});
-}
-
-// The power's name in the solution shows the typed numbers.
-const Calculation kPower = {
-    .action = "StepenAct",
-    .category = "Stepen",
-    .button = "SpeedButton3",
-    .name = "Степень числа",
-    .inputs = {{"Edit19", "A"}, {"Edit20", "n"}},
-    .results = {{"Edit21", "%1^{%2}", "A в степени n"}},
-    .formulas = {{"A^n", nullptr, {0}, {}}},
-    .steps = raise,
-    // The result row appears for good, even when the run then fails.
-    .revealed = {"Label33", "Label122", "Edit21"},
-};
-
-} // namespace
-
-PowerPage::PowerPage(QWidget *parent) : Page(parent)
+PowerPage::PowerPage(QWidget *parent) : Page(parent, powerPage())
 {
     QWidget *page = this;
     CheckBox3 = addCheckBox(page, "CheckBox3", {8, 24, 17, 17},
@@ -72,19 +34,14 @@ PowerPage::PowerPage(QWidget *parent) : Page(parent)
         control->hide();
     setTabOrderChain({Edit19, Edit20, Edit21, CheckBox3});
 
-    computeOnEnter({Edit19, Edit20}, {&kPower});
 
     connect(CheckBox3, &QCheckBox::toggled, this, &PowerPage::CheckBox3Click);
 }
 
-PageWiring PowerPage::wiring()
+QList<PageAction> PowerPage::actions()
 {
     return {
-        .actions = {
-            {&kPower, std::bind_front(&PowerPage::StepenActExecute, this)},
-        },
-        .inputs = {{Edit19, EntryVariant::Decimal}, {Edit20, EntryVariant::Decimal}},
-        .refreshed = {Edit19, Edit20, Edit21},
+        {"StepenAct", std::bind_front(&PowerPage::StepenActExecute, this)},
     };
 }
 
@@ -93,6 +50,6 @@ void PowerPage::CheckBox3Click()
     applyArming(CheckBox3->isChecked(), {SpeedButton3}, {Label120, Label121}, {Edit19, Edit20});
 }
 
-void PowerPage::StepenActExecute() { run(kPower); }
+void PowerPage::StepenActExecute() { run("StepenAct"); }
 
 } // namespace numerilo

@@ -17,7 +17,7 @@ class PowerPage : public Page
 public:
     explicit PowerPage(QWidget *parent = nullptr);
 
-    PageWiring wiring() override;
+    QList<PageAction> actions() override;
 
     void CheckBox3Click();
     void StepenActExecute();

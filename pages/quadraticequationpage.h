@@ -18,7 +18,7 @@ class QuadraticEquationPage : public Page
 public:
     explicit QuadraticEquationPage(QWidget *parent = nullptr);
 
-    PageWiring wiring() override;
+    QList<PageAction> actions() override;
 
     void CheckBox2Click();
     void UravnenActExecute();

@@ -1,6 +1,5 @@
 #include "pages/romannumeralspage.h"
 
-#include "formulas/roman.h"
 #include "widgets/pagecontrols.h"
 
 #include <QLabel>
@@ -9,41 +8,7 @@
 
 namespace numerilo {
 
-namespace {
-// Beyond this the numeral, one "M" per thousand, grows past 30000 characters:
-// a line edit slows to a crawl on millions of them and by default cuts its
-// text at 32767, so larger numbers are refused rather than shown cut or slow.
-constexpr std::int32_t kLargestConvertible = 30'000'000;
-
-void convert(CalculationRun &run)
-{
-    if (run.typed(0).isEmpty())
-        return run.refuse(QStringLiteral("Не введено значение"));
-    const std::int32_t number = run.wholeNumber(0);
-    if (number > kLargestConvertible) {
-        return run.refuse(QStringLiteral("Слишком большое число: римскими цифрами записываются "
-                                         "числа не больше %1")
-                              .arg(kLargestConvertible));
-    }
-    // A numeral has no exact form, but it is the run's result.
-    run.show(0, {.value = ArabToRoman(number)});
-}
-
-// The numeral's name in the solution is the number typed.
-const Calculation kNumeral = {
-    .action = "ArabVRimAct",
-    .category = "Arab",
-    .button = "SpeedButton14",
-    .name = "Число римскими цифрами",
-    .inputs = {{"Edit17", "N", Reading::WholeNumber}},
-    .results = {{"Edit18", "%1", "Число римскими цифрами"}},
-    .formulas = {{nullptr, nullptr, {0}, {}}},
-    .steps = convert,
-};
-
-} // namespace
-
-RomanNumeralsPage::RomanNumeralsPage(QWidget *parent) : Page(parent)
+RomanNumeralsPage::RomanNumeralsPage(QWidget *parent) : Page(parent, romanNumeralsPage())
 {
     QWidget *page = this;
     Label119 = addLabel(page, "Label119", QStringLiteral("Арабские в римские цифры"), {240, 72},
@@ -56,20 +21,15 @@ RomanNumeralsPage::RomanNumeralsPage(QWidget *parent) : Page(parent)
         = addButton(page, "SpeedButton14", QStringLiteral("Вычислить"), {240, 192, 161, 25},
                     QStringLiteral("Перевести число в римские цифры"));
     setTabOrderChain({Edit17, Edit18});
-    computeOnEnter({Edit17}, {&kNumeral});
 }
 
-PageWiring RomanNumeralsPage::wiring()
+QList<PageAction> RomanNumeralsPage::actions()
 {
     return {
-        .actions = {
-            {&kNumeral, std::bind_front(&RomanNumeralsPage::ArabVRimActExecute, this)},
-        },
-        .inputs = {{Edit17, EntryVariant::WholeNumber}},
-        .refreshed = {Edit17, Edit18},
+        {"ArabVRimAct", std::bind_front(&RomanNumeralsPage::ArabVRimActExecute, this)},
     };
 }
 
-void RomanNumeralsPage::ArabVRimActExecute() { run(kNumeral); }
+void RomanNumeralsPage::ArabVRimActExecute() { run("ArabVRimAct"); }
 
 } // namespace numerilo

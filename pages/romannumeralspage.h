@@ -15,7 +15,7 @@ class RomanNumeralsPage : public Page
 public:
     explicit RomanNumeralsPage(QWidget *parent = nullptr);
 
-    PageWiring wiring() override;
+    QList<PageAction> actions() override;
 
     void ArabVRimActExecute();
 

@@ -1,7 +1,5 @@
 #include "pages/trapezoidpage.h"
 
-#include "exact/exact.h"
-#include "formulas/trapezoid.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/pagepictures.h"
 
@@ -12,28 +10,7 @@
 
 namespace numerilo {
 
-namespace {
-
-const FormulaPicture kAreaPicture = {
-    "trapezoid-area", {90, 45}, {90, 45},
-    "Площадь трапеции: S равно сумме a и b, делённой на 2, умноженной на h"};
-
-const Calculation kArea = {
-    .action = "TrapeciaAct",
-    .category = "Trapecia",
-    .button = "SpeedButton8",
-    .name = "Площадь трапеции",
-    .inputs = {{"Edit7", "a"}, {"Edit8", "b"}, {"Edit9", "h"}},
-    .results = {{"Label83", "S", "Площадь трапеции", "S = ((%1+%2)/2)*%3=%r",
-                 decimalOn<TrapezoidArea>, exactOn<exact::TrapezoidArea>}},
-    .formulas = {{R"(S = \frac{a + b}{2} \cdot h)", R"(S = \frac{%1 + %2}{2} \cdot %3)", {0},
-                  {&kAreaPicture}}},
-    .sketch = sketchOn<figure::rightTrapezoid>,
-};
-
-} // namespace
-
-TrapezoidPage::TrapezoidPage(QWidget *parent) : Page(parent)
+TrapezoidPage::TrapezoidPage(QWidget *parent) : Page(parent, trapezoidPage())
 {
     QWidget *page = this;
     // Each figure comes before the letters that lie on it.
@@ -53,7 +30,7 @@ TrapezoidPage::TrapezoidPage(QWidget *parent) : Page(parent)
     Label79 = addLabel(page, "Label79", QStringLiteral("h"), {488, 112});
 
     Label3 = addLabel(page, "Label3", QStringLiteral("Трапеция"), {264, 8}, LabelColour::Blue);
-    Image12 = addPicture(page, "Image12", kAreaPicture, {48, 8, 90, 45});
+    Image12 = addPicture(page, "Image12", catalogue::formulaPicture("trapezoid-area"), {48, 8, 90, 45});
     Label80 = addLabel(page, "Label80", QStringLiteral("a = "), {24, 72});
     Edit7 = addEditBox(page, "Edit7", {48, 64, 65, 21}, QStringLiteral("Основание a"));
     Label81 = addLabel(page, "Label81", QStringLiteral("b = "), {24, 96});
@@ -70,23 +47,14 @@ TrapezoidPage::TrapezoidPage(QWidget *parent) : Page(parent)
     for (QWidget *control : std::initializer_list<QWidget *> {Edit7, Edit8, Edit9, SpeedButton8})
         control->setEnabled(false);
     setTabOrderChain({Edit7, Edit8, Edit9, CheckBox1});
-    computeOnEnter({Edit7, Edit8, Edit9}, {&kArea});
 
     connect(CheckBox1, &QCheckBox::toggled, this, &TrapezoidPage::CheckBox1Click);
 }
 
-PageWiring TrapezoidPage::wiring()
+QList<PageAction> TrapezoidPage::actions()
 {
     return {
-        .actions = {
-            {&kArea, std::bind_front(&TrapezoidPage::TrapeciaActExecute, this)},
-        },
-        .inputs = {
-            {Edit7, EntryVariant::Decimal},
-            {Edit8, EntryVariant::Decimal},
-            {Edit9, EntryVariant::Decimal},
-        },
-        .refreshed = {Edit7, Edit8, Edit9},
+        {"TrapeciaAct", std::bind_front(&TrapezoidPage::TrapeciaActExecute, this)},
     };
 }
 
@@ -98,6 +66,6 @@ void TrapezoidPage::CheckBox1Click()
                 {Edit7, Edit8, Edit9});
 }
 
-void TrapezoidPage::TrapeciaActExecute() { run(kArea); }
+void TrapezoidPage::TrapeciaActExecute() { run("TrapeciaAct"); }
 
 } // namespace numerilo

@@ -18,7 +18,7 @@ class TrapezoidPage : public Page
 public:
     explicit TrapezoidPage(QWidget *parent = nullptr);
 
-    PageWiring wiring() override;
+    QList<PageAction> actions() override;
 
     void CheckBox1Click();
     void TrapeciaActExecute();

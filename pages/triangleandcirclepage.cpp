@@ -1,7 +1,5 @@
 #include "pages/triangleandcirclepage.h"
 
-#include "exact/exact.h"
-#include "formulas/trianglecircle.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/pagepictures.h"
 
@@ -13,121 +11,7 @@
 
 namespace numerilo {
 
-namespace {
-
-const FormulaPicture kHeronPicture = {
-    "triangle-area-heron", {202, 32}, {202, 32},
-    "Площадь S3 по формуле Герона: S3 равно корню из произведения p, p минус a, p минус b и p "
-    "минус c"};
-const FormulaPicture kByAnglePicture = {
-    "triangle-area-angle", {121, 44}, {121, 44},
-    "Площадь S2: S2 равно половине произведения a, b и синуса угла C",
-    R"(S_2 = \frac{1}{2} ab \sin(C))"};
-const FormulaPicture kByHeightPicture = {
-    "triangle-area-height", {66, 44}, {66, 44},
-    "Площадь S1: S1 равно a, умноженное на h, делённое на 2"};
-const FormulaPicture kHalfPerimeterPicture = {
-    "triangle-half-perimeter", {108, 41}, {108, 41},
-    "Полупериметр: p равно сумме a, b и c, делённой на 2"};
-const FormulaPicture kCircumcirclePicture = {
-    "triangle-area-circumcircle", {70, 47}, {70, 41},
-    "Площадь треугольника через радиус описанной окружности: S равно a, умноженное на b и на "
-    "c, делённое на 4 R"};
-const FormulaPicture kIncirclePicture = {
-    "triangle-area-incircle", {58, 27}, {58, 27},
-    "Площадь треугольника через радиус вписанной окружности: S равно p, умноженное на r"};
-
-const CalculationInput kA = {"Edit10", "a"};
-const CalculationInput kB = {"Edit11", "b"};
-const CalculationInput kC = {"Edit12", "c"};
-// The half perimeter as its own line, and as a step of Heron's area and of pr.
-const CalculationFormula kHalfPerimeterStep
-    = {R"(p = \frac{a + b + c}{2})", R"(p = \frac{%1 + %2 + %3}{2})", {}, {}};
-
-const Calculation kByHeight = {
-    .action = "Triug1Act",
-    .category = "TriugIKrug",
-    .button = "SpeedButton9",
-    .name = "Площадь треугольника по стороне и высоте",
-    .inputs = {kA, {"Edit13", "h"}},
-    .results = {{"Label113", "S_1", "Площадь S1 по стороне и высоте", "%r",
-                 decimalOn<TriangleAreaByHeight>, exactOn<exact::TriangleAreaByHeight>}},
-    .formulas = {{R"(S_1 = \frac{ah}{2})", R"(S_1 = \frac{%1 \cdot %2}{2})", {0},
-                  {&kByHeightPicture}}},
-    .sketch = sketchOn<figure::triangleByHeight>,
-};
-
-// The angle stays in degrees: reduced there exactly, any angle keeps its sine.
-const Calculation kByAngle = {
-    .action = "Triug2Act",
-    .category = "TriugIKrug",
-    .button = "SpeedButton10",
-    .name = "Площадь треугольника по двум сторонам и углу между ними",
-    .inputs = {kA, kB, {"Edit14", "C"}},
-    .results = {{"Label115", "S_2", "Площадь S2 по двум сторонам и углу между ними", "%r",
-                 decimalOn<TriangleAreaByAngle>, exactOn<exact::TriangleAreaByAngle>}},
-    .formulas = {{R"(S_2 = \frac{ab \cdot \sin C}{2})",
-                  R"(S_2 = \frac{%1 \cdot %2 \cdot \sin %3^\circ}{2})", {0}, {&kByAnglePicture}}},
-    .sketch = sketchOn<figure::triangleByAngle>,
-};
-
-const Calculation kHeron = {
-    .action = "Triug3Act",
-    .category = "TriugIKrug",
-    .button = "SpeedButton11",
-    .name = "Площадь треугольника по формуле Герона",
-    .inputs = {kA, kB, kC},
-    .results = {{"Label114", "S_3", "Площадь S3 по формуле Герона", "%r", decimalOn<HeronArea>,
-                 exactOn<exact::HeronArea>}},
-    .formulas = {kHalfPerimeterStep,
-                 {R"(S_3 = \sqrt{p(p - a)(p - b)(p - c)})",
-                  R"(S_3 = \sqrt{p(p - %1)(p - %2)(p - %3)})", {0}, {&kHeronPicture}}},
-    .sketch = sketchOn<figure::triangleBySides>,
-};
-
-const Calculation kHalfPerimeter = {
-    .action = "PoluperimetrAct",
-    .category = "TriugIKrug",
-    .button = "SpeedButton12",
-    .name = "Полупериметр треугольника",
-    .inputs = {kA, kB, kC},
-    .results = {{"Label7", "p", "Полупериметр p", "%r", decimalOn<HalfPerimeter>,
-                 exactOn<exact::HalfPerimeter>}},
-    .formulas = {{kHalfPerimeterStep.latex, kHalfPerimeterStep.substitution, {0},
-                  {&kHalfPerimeterPicture}}},
-    .sketch = sketchOn<figure::triangleBySides>,
-};
-
-const Calculation kByCircumradius = {
-    .action = "TriugVkruguAct",
-    .category = "TriugIKrug",
-    .button = "SpeedButton15",
-    .name = "Площадь треугольника через радиус описанной окружности",
-    .inputs = {kA, kB, kC, {"Edit22", "R"}},
-    .results = {{"Label127", "S", "Площадь треугольника через радиус описанной окружности",
-                 "S = %r", decimalOn<InscribedTriangleArea>,
-                 exactOn<exact::InscribedTriangleArea>}},
-    .formulas = {{R"(S = \frac{abc}{4R})", R"(S = \frac{%1 \cdot %2 \cdot %3}{4 \cdot %4})", {0},
-                  {&kCircumcirclePicture}}},
-    .sketch = sketchOn<figure::triangleInCircle>,
-};
-
-const Calculation kByInradius = {
-    .action = "TriugVokrugKrugaAct",
-    .category = "TriugIKrug",
-    .button = "SpeedButton16",
-    .name = "Площадь треугольника через радиус вписанной окружности",
-    .inputs = {kA, kB, kC, {"Edit23", "r"}},
-    .results = {{"Label130", "S", "Площадь треугольника через радиус вписанной окружности",
-                 "S = %r", decimalOn<CircumscribedTriangleArea>,
-                 exactOn<exact::CircumscribedTriangleArea>}},
-    .formulas = {kHalfPerimeterStep, {"S = pr", R"(S = p \cdot %4)", {0}, {&kIncirclePicture}}},
-    .sketch = sketchOn<figure::triangleAroundCircle>,
-};
-
-} // namespace
-
-TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : Page(parent)
+TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : Page(parent, triangleAndCirclePage())
 {
     QWidget *page = this;
 
@@ -145,10 +29,10 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : Page(parent)
     Label89 = addLabel(page, "Label89", QStringLiteral("C"), {152, 88});
     Label90 = addLabel(page, "Label90", QStringLiteral("B"), {296, 88});
 
-    Image19 = addPicture(page, "Image19", kHeronPicture, {24, 0, 202, 32});
-    Image18 = addPicture(page, "Image18", kByAnglePicture, {24, 32, 121, 44});
-    Image17 = addPicture(page, "Image17", kByHeightPicture, {24, 80, 66, 44});
-    Image20 = addPicture(page, "Image20", kHalfPerimeterPicture, {16, 120, 108, 41});
+    Image19 = addPicture(page, "Image19", catalogue::formulaPicture("triangle-area-heron"), {24, 0, 202, 32});
+    Image18 = addPicture(page, "Image18", catalogue::formulaPicture("triangle-area-angle"), {24, 32, 121, 44});
+    Image17 = addPicture(page, "Image17", catalogue::formulaPicture("triangle-area-height"), {24, 80, 66, 44});
+    Image20 = addPicture(page, "Image20", catalogue::formulaPicture("triangle-half-perimeter"), {16, 120, 108, 41});
 
     Label103 = addLabel(page, "Label103", QStringLiteral("a = "), {152, 112});
     Edit10 = addEditBox(page, "Edit10", {168, 104, 57, 21}, QStringLiteral("Сторона a"));
@@ -206,7 +90,7 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : Page(parent)
     Label139 = addLabel(page, "Label139", QStringLiteral("B"), {656, 96});
     Label143 = addLabel(page, "Label143", QStringLiteral("O"), {608, 56});
     Label144 = addLabel(page, "Label144", QStringLiteral("R"), {576, 48});
-    Image21 = addPicture(page, "Image21", kCircumcirclePicture, {320, 8, 73, 41});
+    Image21 = addPicture(page, "Image21", catalogue::formulaPicture("triangle-area-circumcircle"), {320, 8, 73, 41});
     Label126 = addLabel(page, "Label126", QStringLiteral("R = "), {438, 16});
     Edit22 = addEditBox(page, "Edit22", {456, 8, 57, 21},
                         QStringLiteral("Радиус R описанной окружности"));
@@ -223,7 +107,7 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : Page(parent)
     Label138 = addLabel(page, "Label138", QStringLiteral("C"), {512, 272});
     Label140 = addLabel(page, "Label140", QStringLiteral("B"), {664, 272});
     Label145 = addLabel(page, "Label145", QStringLiteral("r"), {592, 216});
-    Image22 = addPicture(page, "Image22", kIncirclePicture, {328, 152, 58, 27});
+    Image22 = addPicture(page, "Image22", catalogue::formulaPicture("triangle-area-incircle"), {328, 152, 58, 27});
     Label131 = addLabel(page, "Label131", QStringLiteral("r ="), {432, 168});
     Edit23 = addEditBox(page, "Edit23", {448, 160, 49, 21},
                         QStringLiteral("Радиус r вписанной окружности"));
@@ -240,13 +124,6 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : Page(parent)
                       CheckBox8, CheckBox9});
     // Enter runs the armed calculations of the left group that read the box;
     // the right group's, always enabled, only from their radius boxes.
-    computeOnEnter({Edit10}, {&kByHeight, &kByAngle, &kHeron, &kHalfPerimeter});
-    computeOnEnter({Edit11}, {&kByAngle, &kHeron, &kHalfPerimeter});
-    computeOnEnter({Edit12}, {&kHeron, &kHalfPerimeter});
-    computeOnEnter({Edit13}, {&kByHeight});
-    computeOnEnter({Edit14}, {&kByAngle});
-    computeOnEnter({Edit22}, {&kByCircumradius});
-    computeOnEnter({Edit23}, {&kByInradius});
 
     connect(CheckBox6, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox6Click);
     connect(CheckBox7, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox7Click);
@@ -254,30 +131,15 @@ TriangleAndCirclePage::TriangleAndCirclePage(QWidget *parent) : Page(parent)
     connect(CheckBox9, &QCheckBox::toggled, this, &TriangleAndCirclePage::CheckBox9Click);
 }
 
-PageWiring TriangleAndCirclePage::wiring()
+QList<PageAction> TriangleAndCirclePage::actions()
 {
     return {
-        .actions = {
-            {&kByHeight, std::bind_front(&TriangleAndCirclePage::Triug1ActExecute, this)},
-            {&kByAngle, std::bind_front(&TriangleAndCirclePage::Triug2ActExecute, this)},
-            {&kHeron, std::bind_front(&TriangleAndCirclePage::Triug3ActExecute, this)},
-            {&kHalfPerimeter,
-             std::bind_front(&TriangleAndCirclePage::PoluperimetrActExecute, this)},
-            {&kByCircumradius,
-             std::bind_front(&TriangleAndCirclePage::TriugVkruguActExecute, this)},
-            {&kByInradius,
-             std::bind_front(&TriangleAndCirclePage::TriugVokrugKrugaActExecute, this)},
-        },
-        .inputs = {
-            {Edit10, EntryVariant::Decimal},
-            {Edit11, EntryVariant::Decimal},
-            {Edit12, EntryVariant::Decimal},
-            {Edit13, EntryVariant::Decimal},
-            {Edit14, EntryVariant::Decimal},
-            {Edit22, EntryVariant::Decimal},
-            {Edit23, EntryVariant::Decimal},
-        },
-        .refreshed = {Edit10, Edit11, Edit12, Edit13, Edit14, Edit22, Edit23},
+        {"Triug1Act", std::bind_front(&TriangleAndCirclePage::Triug1ActExecute, this)},
+        {"Triug2Act", std::bind_front(&TriangleAndCirclePage::Triug2ActExecute, this)},
+        {"Triug3Act", std::bind_front(&TriangleAndCirclePage::Triug3ActExecute, this)},
+        {"PoluperimetrAct", std::bind_front(&TriangleAndCirclePage::PoluperimetrActExecute, this)},
+        {"TriugVkruguAct", std::bind_front(&TriangleAndCirclePage::TriugVkruguActExecute, this)},
+        {"TriugVokrugKrugaAct", std::bind_front(&TriangleAndCirclePage::TriugVokrugKrugaActExecute, this)},
     };
 }
 
@@ -310,16 +172,16 @@ void TriangleAndCirclePage::CheckBox9Click()
                 {Edit10, Edit11, Edit12});
 }
 
-void TriangleAndCirclePage::Triug1ActExecute() { run(kByHeight); }
+void TriangleAndCirclePage::Triug1ActExecute() { run("Triug1Act"); }
 
-void TriangleAndCirclePage::Triug2ActExecute() { run(kByAngle); }
+void TriangleAndCirclePage::Triug2ActExecute() { run("Triug2Act"); }
 
-void TriangleAndCirclePage::Triug3ActExecute() { run(kHeron); }
+void TriangleAndCirclePage::Triug3ActExecute() { run("Triug3Act"); }
 
-void TriangleAndCirclePage::PoluperimetrActExecute() { run(kHalfPerimeter); }
+void TriangleAndCirclePage::PoluperimetrActExecute() { run("PoluperimetrAct"); }
 
-void TriangleAndCirclePage::TriugVkruguActExecute() { run(kByCircumradius); }
+void TriangleAndCirclePage::TriugVkruguActExecute() { run("TriugVkruguAct"); }
 
-void TriangleAndCirclePage::TriugVokrugKrugaActExecute() { run(kByInradius); }
+void TriangleAndCirclePage::TriugVokrugKrugaActExecute() { run("TriugVokrugKrugaAct"); }
 
 } // namespace numerilo

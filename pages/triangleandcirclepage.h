@@ -21,7 +21,7 @@ class TriangleAndCirclePage : public Page
 public:
     explicit TriangleAndCirclePage(QWidget *parent = nullptr);
 
-    PageWiring wiring() override;
+    QList<PageAction> actions() override;
 
     void CheckBox6Click();
     void CheckBox7Click();

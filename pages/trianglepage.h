@@ -20,7 +20,7 @@ class TrianglePage : public Page
 public:
     explicit TrianglePage(QWidget *parent = nullptr);
 
-    PageWiring wiring() override;
+    QList<PageAction> actions() override;
 
     void CheckBox4Click();
     void CheckBox5Click();

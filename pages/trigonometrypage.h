@@ -18,7 +18,7 @@ class TrigonometryPage : public Page
 public:
     explicit TrigonometryPage(QWidget *parent = nullptr);
 
-    PageWiring wiring() override;
+    QList<PageAction> actions() override;
 
     void SinCosTgCtgActExecute();
 

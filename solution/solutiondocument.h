@@ -1,7 +1,7 @@
 #pragma once
 
-#include "figures/rendering.h"
-#include "solution/solutiontext.h"
+#include "painting/rendering.h"
+#include "calc/solutiontext.h"
 
 #include <QColor>
 #include <QImage>

@@ -337,7 +337,7 @@ QString proposedFigurePath(const RunRecord &step)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(folder).filePath(
-        QStringLiteral("Рисунок — %1.svg").arg(QString::fromUtf8(step.calculation().name)));
+        QStringLiteral("Рисунок — %1.svg").arg(QString::fromUtf8(step.calculation->name)));
 }
 
 } // namespace numerilo

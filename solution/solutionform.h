@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solution/solutiontext.h"
+#include "calc/solutiontext.h"
 
 #include <QDialog>
 

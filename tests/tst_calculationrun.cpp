@@ -10,7 +10,6 @@
 #include "widgets/entryfilter.h"
 #include "widgets/page.h"
 #include "widgets/pagecontrols.h"
-#include "widgets/shownresults.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -75,12 +74,14 @@ const Calculation kOther = {
     .steps = [](CalculationRun &run) { otherSteps(run); },
 };
 
+const PageDeclaration kRunPage = {"runPage", "", "", {&kArea, &kOther}};
+
 // A page with two input boxes, a result label and the buttons of its two
 // calculations.
 class RunPage : public Page
 {
 public:
-    explicit RunPage(QWidget *parent) : Page(parent)
+    explicit RunPage(QWidget *parent) : Page(parent, kRunPage)
     {
         first->setObjectName(QStringLiteral("first"));
         second->setObjectName(QStringLiteral("second"));
@@ -91,11 +92,9 @@ public:
         second->move(0, 60);
         result->move(0, 90);
     }
-    PageWiring wiring() override
+    QList<PageAction> actions() override
     {
-        return {.actions = {{&kArea, [this] { run(kArea); }}, {&kOther, [this] { run(kOther); }}},
-                .inputs = {},
-                .refreshed = {}};
+        return {{"area", [this] { run("area"); }}, {"other", [this] { run("other"); }}};
     }
 
     QLineEdit *first = new QLineEdit(this);
@@ -115,13 +114,12 @@ public:
         bar->setRange(0, 1000);
         page->resize(300, 200);
         page->move(0, 20);
-        runner.addListener(showResults);
         page->bind(&runner);
         area->setObjectName(QStringLiteral("area"));
         other->setObjectName(QStringLiteral("other"));
-        const PageWiring wiring = page->wiring();
-        connect(area, &QAction::triggered, page, wiring.actions[0].handler);
-        connect(other, &QAction::triggered, page, wiring.actions[1].handler);
+        const QList<PageAction> actions = page->actions();
+        connect(area, &QAction::triggered, page, actions[0].handler);
+        connect(other, &QAction::triggered, page, actions[1].handler);
     }
 
     QProgressBar *bar;
@@ -312,7 +310,7 @@ void CalculationRunTest::secondRunDuringTheIndicatorRunsInsideTheFirst()
     m_window->second->setText(QStringLiteral("4"));
     otherSteps = [&events](CalculationRun &run) {
         events << QStringLiteral("outer computes");
-        run.show(0, {.value = QStringLiteral("outer"), .text = QStringLiteral("outer")});
+        run.show(0, {.decimal = {QStringLiteral("outer"), {}}, .text = QStringLiteral("outer")});
     };
     m_pauses->during(10, [this, &events] {
         m_window->area->trigger();
@@ -339,7 +337,7 @@ void CalculationRunTest::closeDuringARunTakesEffectAfterItOnce()
     bool stillOpenWhenComputing = false;
     otherSteps = [this, &stillOpenWhenComputing](CalculationRun &run) {
         stillOpenWhenComputing = m_window->isVisible();
-        run.show(0, {.value = QStringLiteral("written"), .text = QStringLiteral("written")});
+        run.show(0, {.decimal = {QStringLiteral("written"), {}}, .text = QStringLiteral("written")});
     };
     m_pauses->during(10, [this] { m_window->close(); });
     m_window->other->trigger();

@@ -219,7 +219,7 @@ void DesktopCitizenTest::captionsAndFormulasReadOnADarkPage()
     for (const PageRow &row : pageRegistry()) {
         if (!row.make)
             continue;
-        QWidget *page = m_window.showPage(QString::fromLatin1(row.name));
+        QWidget *page = m_window.showPage(QString::fromLatin1(row.declaration->name));
         faint << faintOn(page, QStringLiteral("at rest"), lowest);
         const QList<QCheckBox *> checkBoxes = page->findChildren<QCheckBox *>();
         for (QCheckBox *box : checkBoxes)
@@ -544,7 +544,7 @@ void DesktopCitizenTest::buttonsSayWhatTheyCompute()
         if (!row.make)
             continue;
         QStringList names;
-        for (auto *button : m_window.control(QString::fromLatin1(row.name))
+        for (auto *button : m_window.control(QString::fromLatin1(row.declaration->name))
                                 ->findChildren<QPushButton *>()) {
             const QString spoken = spokenName(button);
             QVERIFY2(spoken.startsWith(QStringLiteral("Вычислить"))
@@ -554,7 +554,7 @@ void DesktopCitizenTest::buttonsSayWhatTheyCompute()
                      qPrintable(spoken));
             names << spoken;
         }
-        QVERIFY2(!names.isEmpty(), row.name);
+        QVERIFY2(!names.isEmpty(), row.declaration->name);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     }
     QCOMPARE(m_window.text(QStringLiteral("SpeedButton21")), QStringLiteral("V"));

@@ -2,8 +2,11 @@
 #include "core/numberreading.h"
 #include "exact/exact.h"
 #include "figures/figures.h"
-#include "figures/rendering.h"
+#include "painting/rendering.h"
+#include "core/resultformatting.h"
 #include "formulas/quadratic.h"
+#include "formulas/triangle.h"
+#include "formulas/trianglecircle.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -57,22 +60,49 @@ TrigFunction functionNamed(const QString &name)
     return functions.at(name);
 }
 
-// The parabola as the quadratic page would call it: with the roots it
+// A value the figure asks for, as the calculations give it: the formula
+// routine and its exact twin, without a decimal where the routine fails.
+Later routineValue(const std::function<double()> &routine, const exact::Exact &exactValue,
+                   QChar separator)
+{
+    long double value = qQNaN();
+    try {
+        value = routine();
+    } catch (const CalcError &) {
+    }
+    return [worked = worked(value, exactValue, separator)] { return worked; };
+}
+
+// The parabola as the quadratic page calls it: with its D and the roots it
 // computed, none when D < 0 or when a root fails.
 Sketch parabolaOf(const Number &a, const Number &b, const Number &c, QChar separator)
 {
-    std::optional<double> x1;
-    std::optional<double> x2;
+    std::optional<Worked> x1;
+    std::optional<Worked> x2;
+    double d = qQNaN();
     try {
-        const double d = Discriminant(a.value, b.value, c.value);
+        d = Discriminant(a.value, b.value, c.value);
         if (d >= 0) {
             const QuadraticRoots roots = RealRoots(a.value, b.value, c.value, d);
-            x1 = roots.x1;
-            x2 = roots.x2;
+            x1 = Worked {roots.x1, formatResult(roots.x1, separator)};
+            x2 = Worked {roots.x2, formatResult(roots.x2, separator)};
         }
     } catch (const CalcError &) {
     }
-    return parabola(a, b, c, x1, x2, separator);
+    const Number discriminant {QString(), d, exact::Discriminant(a.exact, b.exact, c.exact)};
+    return parabola(a, b, c, discriminant, x1, x2, separator);
+}
+
+// The unit circle with the value as the trigonometric page gives it.
+Sketch unitCircleOf(const QString &function, const QString &degrees)
+{
+    std::optional<Worked> value;
+    try {
+        const long double at = TrigValue(functionNamed(function), degrees.toInt());
+        value = Worked {at, formatFixed4(at)};
+    } catch (const CalcError &) {
+    }
+    return unitCircle(functionNamed(function), degrees.toInt(), value);
 }
 
 // Every figure by name, from the texts of its boxes in order; the unit circle
@@ -81,27 +111,52 @@ Sketch sketchOf(const QString &figure, const QStringList &typed, QChar separator
 {
     using Build = std::function<Sketch(const std::vector<Number> &, QChar)>;
     static const std::map<QString, Build> builders {
-        {"rightTriangle", [](auto &n, QChar s) { return rightTriangle(n[0], n[1], s); }},
-        {"equilateralTriangle", [](auto &n, QChar s) { return equilateralTriangle(n[0], s); }},
+        {"rightTriangle",
+         [](auto &n, QChar s) {
+             return rightTriangle(n[0], n[1],
+                                  routineValue([&] { return Hypotenuse(n[0].value, n[1].value); },
+                                               exact::Hypotenuse(n[0].exact, n[1].exact), s));
+         }},
+        {"equilateralTriangle",
+         [](auto &n, QChar s) {
+             return equilateralTriangle(
+                 n[0], routineValue([&] { return EquilateralHeight(n[0].value); },
+                                    exact::EquilateralHeight(n[0].exact), s));
+         }},
         {"rightTrapezoid", [](auto &n, QChar s) { return rightTrapezoid(n[0], n[1], n[2], s); }},
         {"triangleByHeight", [](auto &n, QChar s) { return triangleByHeight(n[0], n[1], s); }},
         {"triangleByAngle", [](auto &n, QChar s) { return triangleByAngle(n[0], n[1], n[2], s); }},
         {"triangleBySides", [](auto &n, QChar s) { return triangleBySides(n[0], n[1], n[2], s); }},
         {"triangleInCircle",
-         [](auto &n, QChar s) { return triangleInCircle(n[0], n[1], n[2], n[3], s); }},
+         [](auto &n, QChar s) {
+             return triangleInCircle(
+                 n[0], n[1], n[2], n[3],
+                 routineValue([&] { return Circumradius(n[0].value, n[1].value, n[2].value); },
+                              exact::Circumradius(n[0].exact, n[1].exact, n[2].exact), s));
+         }},
         {"triangleAroundCircle",
-         [](auto &n, QChar s) { return triangleAroundCircle(n[0], n[1], n[2], n[3], s); }},
+         [](auto &n, QChar s) {
+             return triangleAroundCircle(
+                 n[0], n[1], n[2], n[3],
+                 routineValue([&] { return Inradius(n[0].value, n[1].value, n[2].value); },
+                              exact::Inradius(n[0].exact, n[1].exact, n[2].exact), s));
+         }},
         {"circle", [](auto &n, QChar s) { return circle(n[0], s); }},
         {"ring", [](auto &n, QChar s) { return ring(n[0], n[1], s); }},
         {"coneByBaseArea", [](auto &n, QChar s) { return coneByBaseArea(n[0], n[1], s); }},
-        {"rightCone", [](auto &n, QChar s) { return rightCone(n[0], n[1], s); }},
+        {"rightCone",
+         [](auto &n, QChar s) {
+             return rightCone(n[0], n[1],
+                              routineValue([&] { return Hypotenuse(n[0].value, n[1].value); },
+                                           exact::Hypotenuse(n[0].exact, n[1].exact), s));
+         }},
         {"truncatedCone", [](auto &n, QChar s) { return truncatedCone(n[0], n[1], n[2], s); }},
         {"truncatedConeBySlant",
          [](auto &n, QChar s) { return truncatedConeBySlant(n[0], n[1], n[2], s); }},
         {"parabola", [](auto &n, QChar s) { return parabolaOf(n[0], n[1], n[2], s); }},
     };
     if (figure == "unitCircle")
-        return unitCircle(functionNamed(typed[0]), typed[1].toInt(), separator);
+        return unitCircleOf(typed[0], typed[1]);
     std::vector<Number> numbers;
     for (const QString &text : typed)
         numbers.push_back(number(text, separator));
@@ -294,7 +349,6 @@ private slots:
     void extremeInputsDrawOnlyFiniteNumbers();
     void numbersThatAreNotFiniteMakeNoFigure_data();
     void numbersThatAreNotFiniteMakeNoFigure();
-    void rootsThatAreNotFiniteAreWorkedOutAgain();
     void sentencesSayWhyOrWhatContradicts_data();
     void sentencesSayWhyOrWhatContradicts();
     void labelsShowTheNumbersAsTypedAndTheValues_data();
@@ -837,6 +891,16 @@ void FiguresTest::extremeInputsDrawOnlyFiniteNumbers()
     QFETCH(QString, figure);
     QFETCH(QStringList, typed);
     const Sketch sketch = sketchOf(figure, typed);
+    if (figure == u"parabola") {
+        try {
+            Discriminant(number(typed[0], u',').value, number(typed[1], u',').value,
+                         number(typed[2], u',').value);
+        } catch (const CalcError &) {
+            // The run fails on D, and its error is what the user sees.
+            QVERIFY(!sketch.drawing());
+            return;
+        }
+    }
     QVERIFY(sketch.drawing() || !sketch.sentence().isEmpty());
     if (!sketch.drawing()) {
         QVERIFY(sketch.description().isEmpty());
@@ -880,15 +944,6 @@ void FiguresTest::numbersThatAreNotFiniteMakeNoFigure()
     QVERIFY(!sketch.drawing());
     QVERIFY(sketch.sentence().isEmpty());
     QVERIFY(sketch.description().isEmpty());
-}
-
-void FiguresTest::rootsThatAreNotFiniteAreWorkedOutAgain()
-{
-    const Number a = number("1", u','), b = number("-3", u','), c = number("2", u',');
-    const Sketch sketch = parabola(a, b, c, qQNaN(), qInf(), u',');
-    const Svg drawn = drawnSvg(sketch);
-    QVERIFY(drawn.texts().contains("x₁ = 2"));
-    QVERIFY(drawn.texts().contains("x₂ = 1"));
 }
 
 void FiguresTest::sentencesSayWhyOrWhatContradicts_data()
@@ -1036,9 +1091,6 @@ void FiguresTest::labelsShowTheNumbersAsTypedAndTheValues_data()
                            << QStringList {"r = 3", "h = 4", "l = 5"};
     QTest::newRow("roots and vertex") << "parabola" << QStringList {"1", "-3", "2"} << ","
                                       << QStringList {"x₁ = 2", "x₂ = 1", "(1,5; -0,25)", "x", "y"};
-    QTest::newRow("a root beyond the double range")
-        << "parabola" << QStringList {"4,9E-324", "1", "1"} << ","
-        << QStringList {"x₁ = -1", "x₂ = -2,02402253307311E323"};
     QTest::newRow("double root") << "parabola" << QStringList {"1", "2", "1"} << ","
                                  << QStringList {"x₁ = x₂ = -1"};
     QTest::newRow("tangent") << "unitCircle" << QStringList {"tg", "30"} << ","

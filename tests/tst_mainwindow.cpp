@@ -219,7 +219,7 @@ void MainWindowTest::refreshEmptiesEveryEditBoxAndNothingElse()
     QList<QLineEdit *> boxes;
     for (const numerilo::PageRow &row : numerilo::pageRegistry()) {
         if (row.make)
-            boxes += m_window.control(QString::fromLatin1(row.name))->findChildren<QLineEdit *>();
+            boxes += m_window.control(QString::fromLatin1(row.declaration->name))->findChildren<QLineEdit *>();
     }
     QVERIFY(!boxes.isEmpty());
     for (QLineEdit *box : boxes)
@@ -260,7 +260,7 @@ void MainWindowTest::pagesDeclarationsDriveTheWindow_data()
     // Every page of the registry.
     for (const numerilo::PageRow &row : numerilo::pageRegistry()) {
         if (row.make)
-            QTest::newRow(row.name) << QString::fromLatin1(row.name);
+            QTest::newRow(row.declaration->name) << QString::fromLatin1(row.declaration->name);
     }
 }
 
@@ -268,14 +268,15 @@ void MainWindowTest::pagesDeclarationsDriveTheWindow()
 {
     QFETCH(QString, page);
     QWidget *sheet = m_window.showPage(page);
-    const numerilo::PageWiring wiring = qobject_cast<numerilo::Page *>(sheet)->wiring();
+    auto *declaredPage = qobject_cast<numerilo::Page *>(sheet);
+    const numerilo::PageWiring wiring = declaredPage->wiring();
     REQUIRE_CHILD(list, QObject, m_window.form, "ActionList1");
 
     // Each action is in the list as declared, and a click on its button runs
     // it once: its handler, finding the boxes empty, reports that or writes so.
-    QVERIFY(!wiring.actions.isEmpty());
-    for (const numerilo::PageAction &declared : wiring.actions) {
-        const numerilo::Calculation &calculation = *declared.calculation;
+    QVERIFY(!declaredPage->declaration().calculations.isEmpty());
+    for (const numerilo::Calculation *declared : declaredPage->declaration().calculations) {
+        const numerilo::Calculation &calculation = *declared;
         const QString name = QString::fromLatin1(calculation.action);
         auto *action = list->findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
         QVERIFY2(action, calculation.action);

@@ -173,7 +173,7 @@ void PagesTest::initTestCase()
     pinLocale(QLocale::Russian, QLocale::Russia);
     QStringList registered;
     for (const PageRow &row : pageRegistry())
-        registered << QString::fromLatin1(row.name);
+        registered << QString::fromLatin1(row.declaration->name);
     for (const QString &name : pagedata::pages().keys())
         QVERIFY2(registered.contains(name), qPrintable(name + " is in no row of the registry"));
 }
@@ -185,7 +185,7 @@ void PagesTest::initTestCase_data()
     QTest::addColumn<QString>("name");
     for (const PageRow &row : pageRegistry()) {
         if (row.make)
-            QTest::newRow(row.name) << QString::fromLatin1(row.name);
+            QTest::newRow(row.declaration->name) << QString::fromLatin1(row.declaration->name);
     }
 }
 
@@ -213,9 +213,7 @@ QWidget *PagesTest::control(const QString &name) const
 void PagesTest::fetchCalculations()
 {
     m_calculations.clear();
-    const PageWiring wiring = m_page->wiring();
-    for (const PageAction &declared : wiring.actions) {
-        const Calculation *calculation = declared.calculation;
+    for (const Calculation *calculation : m_page->declaration().calculations) {
         const QString action = QString::fromLatin1(calculation->action);
         const auto data = std::ranges::find(m_data->calculations, action,
                                             &pagedata::Calculation::action);
@@ -415,7 +413,7 @@ void PagesTest::showingThePageSetsTheSectionTitle()
     QStringList pages;
     for (const PageRow &row : pageRegistry()) {
         if (row.make)
-            pages << QString::fromLatin1(row.name);
+            pages << QString::fromLatin1(row.declaration->name);
     }
     const qsizetype index = pages.indexOf(m_page->objectName());
     m_window.showPage(pages[(index + pages.size() - 1) % pages.size()]);

@@ -8,6 +8,7 @@
 
 #include "pages/registry.h"
 #include "solution/solutionform.h"
+#include "calc/catalogue.h"
 #include "widgets/calculationrun.h"
 #include "widgets/radiogroup.h"
 
@@ -306,13 +307,13 @@ void SolutionTest::latexFragmentParsesAndABrokenOneDoesNot()
     for (const PageRow &row : pageRegistry()) {
         if (!row.make)
             continue;
-        QWidget *page = m_window.showPage(QString::fromLatin1(row.name));
+        QWidget *page = m_window.showPage(QString::fromLatin1(row.declaration->name));
         for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
             if (!box->isChecked())
                 QTest::mouseClick(box, Qt::LeftButton);
         }
-        const pagedata::Page data = pagedata::pages().value(QString::fromLatin1(row.name));
-        QVERIFY2(!data.calculations.isEmpty(), row.name);
+        const pagedata::Page data = pagedata::pages().value(QString::fromLatin1(row.declaration->name));
+        QVERIFY2(!data.calculations.isEmpty(), row.declaration->name);
         for (const pagedata::Calculation &calculation : data.calculations) {
             for (QRadioButton *item : page->findChildren<QRadioButton *>()) {
                 if (item->text() == calculation.choice)
@@ -324,10 +325,10 @@ void SolutionTest::latexFragmentParsesAndABrokenOneDoesNot()
         }
         QCOMPARE(m_window.recorder->messages.size(), 0);
         const QString latex = solutionLatex(m_form->solution());
-        QVERIFY2(!m_form->solution().isEmpty(), row.name);
+        QVERIFY2(!m_form->solution().isEmpty(), row.declaration->name);
         // Each page's fragment, and for the checker itself: a lost brace (where
         // there is a fraction), an unescaped ampersand.
-        pages << QString::fromLatin1(row.name);
+        pages << QString::fromLatin1(row.declaration->name);
         fragments << latex;
         if (latex.contains(u"\\frac"))
             broken << QString(latex).replace(QStringLiteral("\\frac{"), QStringLiteral("\\frac"));
@@ -403,28 +404,18 @@ void SolutionTest::typedTextEntersTheLatexAsText()
 // KaTeX reads it in the LaTeX test.
 QString SolutionTest::latexOfAFailedArea(const QString &typed)
 {
-    auto *page = m_window.control<Page>(QStringLiteral("TabSheet4"));
-    const BoundCalculation bound
-        = bindCalculation(page, *page->wiring().actions.constFirst().calculation);
-    m_window.control<QLineEdit>(QStringLiteral("Edit4"))->setText(typed);
-    m_window.control<QLineEdit>(QStringLiteral("Edit5"))->setText(QStringLiteral("2"));
-    return solutionLatex({m_window.form->Panel1->text(), page, {runSteps(bound, u',')}});
+    const RunRecord record = runCalculation(*catalogue::calculation(u"SpryamougAct"),
+                                            {typed, QStringLiteral("2")}, u',');
+    return solutionLatex({m_window.form->Panel1->text(), {record}});
 }
 
 // Random texts in the boxes of random calculations, a third of them numbers
-// with spaces, signs and exponents, run through the steps as the window runs
-// them. Seeded, so that a failure repeats; NUMERILO_LATEX_ROUNDS sets how
-// many solutions of each kind.
+// with spaces, signs and exponents, run as the window runs them. Seeded, so
+// that a failure repeats; NUMERILO_LATEX_ROUNDS sets how many solutions of
+// each kind.
 QStringList SolutionTest::latexOfRandomRuns(bool typable)
 {
-    QList<BoundCalculation> calculations;
-    for (const PageRow &row : pageRegistry()) {
-        if (!row.make)
-            continue;
-        auto *page = m_window.control<Page>(QString::fromLatin1(row.name));
-        for (const PageAction &action : page->wiring().actions)
-            calculations << bindCalculation(page, *action.calculation);
-    }
+    const QList<const Calculation *> &calculations = catalogue::actions();
     const QString typableCharacters = QStringLiteral(
         " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
         "abcdefghijklmnopqrstuvwxyz{|}~АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
@@ -459,20 +450,16 @@ QStringList SolutionTest::latexOfRandomRuns(bool typable)
         : 300;
     QStringList fragments;
     while (fragments.size() < rounds) {
-        const BoundCalculation &bound = calculations.at(random.bounded(calculations.size()));
+        const Calculation &calculation = *calculations.at(random.bounded(calculations.size()));
         QStringList typed;
-        for (QWidget *input : bound.inputs) {
-            if (auto *group = qobject_cast<RadioGroup *>(input))
-                group->items().at(random.bounded(group->items().size()))->setChecked(true);
-            typed << boxText();
+        for (const CalculationInput &input : calculation.inputs) {
+            typed << (input.items.isEmpty()
+                          ? boxText()
+                          : QString::fromUtf8(input.items.at(random.bounded(input.items.size()))));
         }
-        for (qsizetype i = 0; i < typed.size(); ++i) {
-            if (auto *box = qobject_cast<QLineEdit *>(bound.inputs[i]))
-                box->setText(typed[i]);
-        }
-        const RunRecord record = runSteps(bound, u',');
+        const RunRecord record = runCalculation(calculation, typed, u',');
         if (record.answered())
-            fragments << solutionLatex({QStringLiteral("Страница"), bound.page, {record}});
+            fragments << solutionLatex({QStringLiteral("Страница"), {record}});
     }
     return fragments;
 }

@@ -1,95 +1,87 @@
 #include "widgets/calculationrun.h"
 
-#include "core/calcerror.h"
 #include "widgets/messages.h"
-#include "widgets/numberboxes.h"
 #include "widgets/pause.h"
+#include "widgets/radiogroup.h"
+#include "widgets/shownresults.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QProgressBar>
 
-#include <exception>
-#include <new>
+#include <stdexcept>
 
 namespace numerilo {
 
+namespace {
+
+QWidget *control(QWidget *page, const char *name)
+{
+    auto *found = page->findChild<QWidget *>(QString::fromLatin1(name));
+    if (!found)
+        throw std::logic_error(std::string("no control named ") + name + " on "
+                               + page->objectName().toStdString());
+    return found;
+}
+
+QString typedText(const QWidget *input)
+{
+    if (const auto *box = qobject_cast<const QLineEdit *>(input))
+        return box->text();
+    if (const auto *group = qobject_cast<const RadioGroup *>(input)) {
+        const int chosen = group->itemIndex();
+        return chosen < 0 ? QString() : group->items().at(chosen)->text();
+    }
+    return {};
+}
+
+} // namespace
+
+BoundCalculation bindCalculation(QWidget *page, const Calculation &calculation)
+{
+    BoundCalculation bound {&calculation, page, control(page, calculation.button), {}, {}, {}};
+    for (const CalculationInput &input : calculation.inputs)
+        bound.inputs << control(page, input.control);
+    for (const CalculationResult &result : calculation.results)
+        bound.results << control(page, result.control);
+    for (const char *name : calculation.revealed)
+        bound.revealed << control(page, name);
+    return bound;
+}
+
+QStringList typedTexts(const BoundCalculation &bound)
+{
+    QStringList texts;
+    for (const QWidget *input : bound.inputs)
+        texts << typedText(input);
+    return texts;
+}
+
 CalculationRunner::CalculationRunner(QWidget *window, QProgressBar *bar)
-    : m_window(window), m_bar(bar)
+    : m_bar(bar), m_closeWhenIdle(window)
 { }
 
 RunRecord CalculationRunner::run(const BoundCalculation &bound)
 {
-    // The depth is restored however the run ends, or the window would refuse
-    // to close for good.
-    struct DepthGuard
-    {
-        int &depth;
-        explicit DepthGuard(int &d) : depth(d) { ++depth; }
-        ~DepthGuard() { --depth; }
-    };
-    RunRecord record;
-    {
-        const DepthGuard guard(m_depth);
-        runBusyIndicator(m_bar);
-        for (QWidget *control : bound.revealed)
-            control->show();
-        record = runSteps(bound, localeDecimalSeparator());
-        for (const Listener &listener : std::as_const(m_listeners))
-            listener(record);
-        if (record.end == RunRecord::End::Failed)
-            showMessage(MessageKind::Error, record.message);
-        else if (record.end == RunRecord::End::Refused)
-            showMessage(MessageKind::Plain, record.message);
-    }
-    if (m_depth == 0 && m_closeRequested) {
-        m_closeRequested = false;
-        m_window->close();
-    }
-    return record;
-}
-
-RunRecord runSteps(const BoundCalculation &bound, QChar decimalSeparator)
-{
-    RunRecord record;
-    record.bound = &bound;
-    const auto fail = [&record](const QString &message) {
-        record.end = RunRecord::End::Failed;
-        record.message = withFullStop(message);
-    };
-    // No exception may unwind through Qt's event loop.
-    try {
-        CalculationRun run(record, decimalSeparator);
-        if (bound.calculation->steps)
-            bound.calculation->steps(run);
-        else
-            computeByRoutines(run);
-    } catch (const CalcError &error) {
-        fail(error.message());
-    } catch (const std::bad_alloc &) {
-        fail(QStringLiteral("Out of memory"));
-    } catch (const std::exception &error) {
-        fail(QString::fromLocal8Bit(error.what()));
-    }
-    // A figure that cannot be drawn is no reason to end the program.
-    try {
-        record.sketch = sketchOf(record, decimalSeparator);
-    } catch (const CalcError &) {
-    } catch (const std::exception &) {
-    }
+    const CloseWhenIdle::Spell busy(m_closeWhenIdle);
+    runBusyIndicator(m_bar);
+    for (QWidget *control : bound.revealed)
+        control->show();
+    RunRecord record
+        = runCalculation(*bound.calculation, typedTexts(bound), localeDecimalSeparator());
+    showResults(record, bound);
+    for (const Listener &listener : std::as_const(m_listeners))
+        listener(record);
+    if (record.end == RunRecord::End::Failed)
+        showMessage(MessageKind::Error, record.message);
+    else if (record.end == RunRecord::End::Refused)
+        showMessage(MessageKind::Plain, record.message);
     return record;
 }
 
 void CalculationRunner::addListener(Listener listener) { m_listeners << std::move(listener); }
-
-bool CalculationRunner::mayClose()
-{
-    if (m_depth == 0)
-        return true;
-    m_closeRequested = true;
-    return false;
-}
 
 void bindButton(QAbstractButton *button, QAction *action)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "widgets/calculation.h"
+#include "calc/calculation.h"
+#include "widgets/closewhenidle.h"
 
 #include <QList>
 
@@ -13,14 +14,31 @@ class QWidget;
 
 namespace numerilo {
 
+// A calculation with the controls of the page that holds it.
+struct BoundCalculation
+{
+    const Calculation *calculation;
+    QWidget *page;
+    QWidget *button;
+    QList<QWidget *> inputs;
+    QList<QWidget *> results;
+    QList<QWidget *> revealed;
+};
+
+// Finds the named controls on `page`; a name that is missing is a fault of
+// the declaration and throws std::logic_error.
+BoundCalculation bindCalculation(QWidget *page, const Calculation &calculation);
+
+// What the bound inputs hold now, as a run takes them: a box's text, a radio
+// group's chosen item as shown, empty while none is chosen.
+QStringList typedTexts(const BoundCalculation &bound);
+
 // Runs the calculations of one window. A run is:
-//   busy indicator -> the calculation's steps (read the boxes, compute in
-//   checked extended arithmetic, show) -> its record to every listener ->
-//   a failure to the error report.
-// The first CalcError thrown by a step ends the steps; what they showed
-// before it stays shown. The busy indicator processes events, so runs nest;
-// a close request made during any of them takes effect once the outermost
-// has finished.
+//   busy indicator -> the calculation run on the texts its boxes hold ->
+//   its record shown in its controls, then to every listener -> a failure to
+//   the error report.
+// The busy indicator processes events, so runs nest; a close request made
+// during any of them takes effect once the outermost has finished.
 class CalculationRunner
 {
 public:
@@ -32,19 +50,13 @@ public:
     void addListener(Listener listener);
     // For the window's close event: false while a run is under way, and the
     // close is then made when the outermost run ends.
-    bool mayClose();
+    bool mayClose() { return m_closeWhenIdle.mayClose(); }
 
 private:
-    QWidget *m_window;
     QProgressBar *m_bar;
     QList<Listener> m_listeners;
-    int m_depth = 0;
-    bool m_closeRequested = false;
+    CloseWhenIdle m_closeWhenIdle;
 };
-
-// The calculation's steps on the texts its boxes hold now, without the busy
-// indicator: what the run gives, its first failure included.
-RunRecord runSteps(const BoundCalculation &bound, QChar decimalSeparator);
 
 // A click on `button` triggers `action`; a button without a caption of its
 // own shows the action's.

@@ -1,6 +1,6 @@
 #include "widgets/entryfilter.h"
 
-#include "widgets/numberboxes.h"
+#include "calc/calculation.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

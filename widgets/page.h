@@ -1,8 +1,10 @@
 #pragma once
 
-#include "widgets/calculation.h"
+#include "calc/catalogue.h"
+#include "widgets/calculationrun.h"
 #include "widgets/entryfilter.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -15,11 +17,10 @@ namespace numerilo {
 
 class CalculationRunner;
 
-// A compute action of a page: the calculation it runs, and the handler that
-// runs it.
+// A compute action's handler, by the id of the calculation it runs.
 struct PageAction
 {
-    const Calculation *calculation;
+    const char *id; // "SpryamougAct"
     std::function<void()> handler;
 };
 
@@ -30,40 +31,45 @@ struct InputBox
     EntryVariant variant;
 };
 
-// What a page asks of the window it is put in: its actions, in the page's
-// order; its filtered input boxes; and the boxes that "Обновить" empties.
+// What a page asks of the window it is put in, all of it from its
+// declaration: the boxes its calculations read, each with the filter its
+// reading takes, and every box its calculations read or write, which
+// "Обновить" empties.
 struct PageWiring
 {
-    QList<PageAction> actions;
     QList<InputBox> inputs;
     QList<QLineEdit *> refreshed;
 };
 
-// A page of calculators: it lays out its controls and holds its calculations,
-// and runs them on the runner of the window it is put in, of which it knows
-// nothing else.
+// A page of calculators: it lays out the controls its declaration names and
+// runs its calculations on the runner of the window it is put in, of which it
+// knows nothing else. Enter in a box runs the calculations that read it (or
+// that name it as the box they are entered from), in the page's order, each
+// whose button is enabled, and stops at the first that fails.
 class Page : public QWidget
 {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    Page(QWidget *parent, const PageDeclaration &declaration);
 
-    virtual PageWiring wiring() = 0;
-    // Binds every calculation the page's actions run to its controls, and
-    // gives its results their roles; from now on they run on `runner`.
+    const PageDeclaration &declaration() const { return m_declaration; }
+    // The handler of each of its calculations.
+    virtual QList<PageAction> actions() = 0;
+    PageWiring wiring() const;
+    // Binds every calculation to its controls, gives its results their
+    // roles and its boxes their Enter; from now on they run on `runner`.
     void bind(CalculationRunner *runner);
 
 protected:
-    // A calculation run of `calculation`, as its handler makes it.
-    RunRecord run(const Calculation &calculation);
-    // Enter (or Return) in any of `boxes` runs `calculations` in their order,
-    // each whose button is enabled, and stops at the first that fails.
-    void computeOnEnter(const QList<QLineEdit *> &boxes,
-                        const QList<const Calculation *> &calculations);
+    // A run of the page's calculation of that id, as its handler makes it.
+    RunRecord run(const char *id);
 
 private:
+    void computeOnEnter(QLineEdit *box);
+
+    const PageDeclaration &m_declaration;
     CalculationRunner *m_runner = nullptr;
-    // Node-based, so that a record may point at its calculation for good.
+    // Node-based, so that a binding stays where it is.
     std::unordered_map<const Calculation *, BoundCalculation> m_bound;
 };
 
@@ -71,18 +77,13 @@ private:
 // plane-geometry pages.
 enum class PageTabs { Top, PlaneGeometry };
 
-// One page of the window: how it is made, its tab, its section title, and
-// the places of its actions (in the page's order) in the window's action
-// list. A row without a maker is the top-level page that holds the
-// plane-geometry tabs.
+// One page of the window: how it is made, its tab, and its declaration. A row
+// without a maker is the top-level page that holds the plane-geometry tabs.
 struct PageRow
 {
     Page *(*make)(QWidget *parent);
     PageTabs tabs;
-    const char *name; // "TabSheet4"
-    const char *caption; // of its tab
-    const char *title; // set into the section title as it comes into view
-    QList<int> actionPlaces;
+    const PageDeclaration *declaration;
 };
 
 template<class PageType> Page *makePage(QWidget *parent) { return new PageType(parent); }

@@ -1,6 +1,6 @@
 #include "widgets/pagepictures.h"
 
-#include "widgets/calculation.h"
+#include "calc/calculation.h"
 #include "widgets/palettecolours.h"
 
 #include <QApplication>

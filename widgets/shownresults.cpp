@@ -1,6 +1,6 @@
 #include "widgets/shownresults.h"
 
-#include "widgets/calculation.h"
+#include "widgets/calculationrun.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/spokenresult.h"
 
@@ -39,13 +39,13 @@ void speakResults(const BoundCalculation &bound)
     }
 }
 
-void showResults(const RunRecord &record)
+void showResults(const RunRecord &record, const BoundCalculation &bound)
 {
     const QString sentence = record.sentence();
     const bool done = record.end == RunRecord::End::Done;
     for (int result = 0; result < record.results.size(); ++result) {
         const RunRecord::Result &shown = record.results[result];
-        QWidget *control = record.bound->results[result];
+        QWidget *control = bound.results[result];
         if (shown.written) {
             if (auto *box = qobject_cast<QLineEdit *>(control))
                 box->setText(shown.text);

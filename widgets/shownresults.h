@@ -16,6 +16,6 @@ void speakResults(const BoundCalculation &bound);
 // label fitted to it), and as tooltip and accessible description its exact
 // form, "Точно: 2√3", and what the numbers say where they make no figure or
 // contradict each other; neither when it has none.
-void showResults(const RunRecord &record);
+void showResults(const RunRecord &record, const BoundCalculation &bound);
 
 } // namespace numerilo

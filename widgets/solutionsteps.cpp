@@ -10,7 +10,7 @@ void SolutionSteps::addPage(const QWidget *page, const QList<const Calculation *
 void SolutionSteps::record(const RunRecord &run)
 {
     if (run.answered())
-        m_steps.insert(&run.calculation(), run);
+        m_steps.insert(run.calculation, run);
 }
 
 QList<RunRecord> SolutionSteps::of(const QWidget *page) const

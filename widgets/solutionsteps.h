@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/calculation.h"
+#include "calc/calculation.h"
 
 #include <QHash>
 #include <QList>

@@ -7,7 +7,6 @@
 #include "widgets/entryfilter.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/palettecolours.h"
-#include "widgets/shownresults.h"
 #include "widgets/solutionsteps.h"
 
 #include <QAction>
@@ -147,7 +146,6 @@ void TForm1::createFrame()
 
     m_runner = std::make_unique<CalculationRunner>(this, ProgressBar1);
     m_solutionSteps = std::make_unique<SolutionSteps>();
-    m_runner->addListener(showResults);
     m_runner->addListener([this](const RunRecord &record) { runEnded(record); });
 }
 
@@ -156,13 +154,14 @@ TForm1::~TForm1() = default;
 void TForm1::addPage(const PageRow &row)
 {
     QTabWidget *control = row.tabs == PageTabs::Top ? PageControl1 : PageControl2;
+    const PageDeclaration &declaration = *row.declaration;
     // Made inside the window, so that its labels fit their captions in the
     // window's font.
     Page *page = row.make ? row.make(control) : nullptr;
     QWidget *sheet = page ? page : new QWidget(control);
-    sheet->setObjectName(QString::fromLatin1(row.name));
-    control->addTab(sheet, QString::fromUtf8(row.caption));
-    m_sectionTitles.insert(sheet, QString::fromUtf8(row.title));
+    sheet->setObjectName(QString::fromLatin1(declaration.name));
+    control->addTab(sheet, QString::fromUtf8(declaration.caption));
+    m_sectionTitles.insert(sheet, QString::fromUtf8(declaration.title));
     if (!page) {
         PageControl2 = new QTabWidget(sheet);
         PageControl2->setObjectName(QStringLiteral("PageControl2"));
@@ -170,13 +169,12 @@ void TForm1::addPage(const PageRow &row)
         return;
     }
     page->bind(m_runner.get());
-    PageWiring wiring = page->wiring();
-    QList<const Calculation *> calculations;
-    for (qsizetype i = 0; i < wiring.actions.size(); ++i) {
-        calculations << wiring.actions[i].calculation;
-        m_declaredActions.append({row.actionPlaces.at(i), page, std::move(wiring.actions[i])});
-    }
-    m_solutionSteps->addPage(page, calculations);
+    for (const Calculation *calculation : declaration.calculations)
+        m_pageOf.insert(calculation, page);
+    for (PageAction &action : page->actions())
+        m_handlers.insert(QString::fromLatin1(action.id), std::move(action.handler));
+    m_solutionSteps->addPage(page, declaration.calculations);
+    const PageWiring wiring = page->wiring();
     for (const InputBox &input : wiring.inputs)
         installEntryFilter(input.box, input.variant);
     m_refreshedBoxes += wiring.refreshed;
@@ -206,20 +204,17 @@ void TForm1::createPages()
 
 void TForm1::createActions()
 {
-    // In the order the declarations give, whatever order the pages came in.
-    std::ranges::stable_sort(m_declaredActions, {},
-                             [](const auto &declared) { return std::get<int>(declared); });
     ActionList1 = new QObject(this);
     ActionList1->setObjectName(QStringLiteral("ActionList1"));
-    for (auto &[place, page, declared] : std::exchange(m_declaredActions, {})) {
-        const Calculation &calculation = *declared.calculation;
-        const char *caption = calculation.caption ? calculation.caption : calculation.action;
+    for (const Calculation *calculation : catalogue::actions()) {
+        const char *caption = calculation->caption ? calculation->caption : calculation->action;
         auto *action = new QAction(QString::fromLatin1(caption), ActionList1);
-        action->setObjectName(QString::fromLatin1(calculation.action));
-        action->setProperty("category", QString::fromLatin1(calculation.category));
-        bindButton(page->findChild<QAbstractButton *>(QString::fromLatin1(calculation.button)),
+        action->setObjectName(calculation->id());
+        action->setProperty("category", QString::fromLatin1(calculation->category));
+        bindButton(m_pageOf.value(calculation)->findChild<QAbstractButton *>(
+                       QString::fromLatin1(calculation->button)),
                    action);
-        connect(action, &QAction::triggered, this, std::move(declared.handler));
+        connect(action, &QAction::triggered, this, m_handlers.take(calculation->id()));
     }
 }
 
@@ -258,7 +253,8 @@ void TForm1::runEnded(const RunRecord &record)
     // What the numbers say, where they make no figure or contradict each
     // other, comes before their exact forms.
     const QString sentence = record.sentence();
-    m_exactLines.insert(record.bound->page, sentence.isEmpty() ? record.exactLine() : sentence);
+    m_exactLines.insert(m_pageOf.value(record.calculation),
+                        sentence.isEmpty() ? record.exactLine() : sentence);
     showExactLine();
     m_solutionSteps->record(record);
     showSolution();
@@ -281,7 +277,7 @@ void TForm1::showSolution()
     if (!SolutionForm1 || !SolutionForm1->isVisible())
         return;
     QWidget *page = pageInView();
-    SolutionForm1->setSolution({Panel1->text(), page, m_solutionSteps->of(page)});
+    SolutionForm1->setSolution({Panel1->text(), m_solutionSteps->of(page)});
 }
 
 void TForm1::N2Click() { AboutForm->showModallyOver(this); }

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 
 #include <memory>
-#include <tuple>
+#include <functional>
 
 class QAbstractButton;
 class QAction;
@@ -28,14 +28,15 @@ struct RunRecord;
 
 // The main window: a section title, two levels of tabbed pages, a status bar
 // holding the busy indicator's bar and the exact line, the menu, and the
-// actions that the pages' compute buttons run. The pages come from the page
-// registry; each holds its calculations and declares its actions, input
-// boxes and the boxes "Обновить" empties (PageWiring), and the window builds
-// them from that. A calculation flows:
+// actions that the pages' compute buttons run, in the catalogue's order. The
+// pages come from the page registry, each with its declaration; its entry
+// filters and the boxes "Обновить" empties come from what its calculations
+// read and write (PageWiring). A calculation flows:
 //   declaration (Calculation) -> run (CalculationRunner: busy indicator, the
-//   steps reading the boxes once and computing) -> record (RunRecord) ->
-//   listeners: the results shown and spoken, the status line's exact line,
-//   the worked solution; an error goes to the error report.
+//   boxes' texts to the run, which reads each once and computes) -> record
+//   (RunRecord) -> its results shown and spoken in their controls ->
+//   listeners: the status line's exact line, the worked solution; an error
+//   goes to the error report.
 // Controls carry their designer names as objectName.
 class TForm1 : public QMainWindow
 {
@@ -96,9 +97,11 @@ private:
     void showSolution();
 
     QHash<QWidget *, QString> m_sectionTitles;
-    // The pages' declared actions, with their places and pages, until
+    // The page of each calculation.
+    QHash<const Calculation *, QWidget *> m_pageOf;
+    // The pages' handlers by the ids of their calculations, until
     // createActions.
-    QList<std::tuple<int, QWidget *, PageAction>> m_declaredActions;
+    QHash<QString, std::function<void()>> m_handlers;
     // The boxes "Обновить" empties, in the order of their names' numbers.
     QList<QLineEdit *> m_refreshedBoxes;
     std::unique_ptr<SolutionSteps> m_solutionSteps;

@@ -1,4 +1,4 @@
-#include "widgets/schoolnotation.h"
+#include "calc/schoolnotation.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,8 +1,7 @@
-#include "solution/solutiontext.h"
+#include "calc/solutiontext.h"
 
+#include "calc/schoolnotation.h"
 #include "exact/exact.h"
-#include "widgets/numberboxes.h"
-#include "widgets/schoolnotation.h"
 
 #include <QRegularExpression>
 
@@ -102,18 +101,6 @@ SolutionLine formulaLine(const char *pattern, const QStringList &typed)
 
 // --- Results ----------------------------------------------------------------
 
-// Whether the decimal shown is the exact value itself. The pages' decimals
-// carry the locale's separator, the four-decimal trigonometric values a
-// full stop.
-bool shownExactly(const exact::Exact &value, const QString &decimal)
-{
-    if (!value || !value->isRational())
-        return false;
-    const exact::Exact shown = exact::read(
-        QString(decimal).replace(localeDecimalSeparator(), u'.').replace(u',', u'.'), u'.');
-    return shown && shown->rational() == value->rational();
-}
-
 SolutionLine resultLine(const char *name, const RunRecord::Result &result,
                         const QStringList &typed)
 {
@@ -124,7 +111,7 @@ SolutionLine resultLine(const char *name, const RunRecord::Result &result,
     line.plain += QStringLiteral(" = ");
     line.latex += QStringLiteral(" = ");
     if (!form.isEmpty()) {
-        const bool exactly = shownExactly(result.exact, result.value);
+        const bool exactly = result.shownExactly;
         line.plain += form + (exactly ? QStringLiteral(" = ") : QStringLiteral(" ≈ "));
         line.latex += exact::latex(result.exact)
             + (exactly ? QStringLiteral(" = ") : QStringLiteral(" \\approx "));
@@ -160,7 +147,7 @@ bool formulaRan(const CalculationFormula &formula, const RunRecord &step)
 
 void addCalculation(QList<SolutionLine> &lines, const RunRecord &step)
 {
-    const Calculation &calculation = step.calculation();
+    const Calculation &calculation = *step.calculation;
     lines << textLine(SolutionLine::Name, utf8(calculation.name));
     SolutionLine pictures {SolutionLine::Pictures, {}, {}};
     for (const CalculationFormula &formula : calculation.formulas) {
@@ -175,11 +162,12 @@ void addCalculation(QList<SolutionLine> &lines, const RunRecord &step)
         lines << SolutionLine {SolutionLine::FigureCaption,
                                QStringLiteral("Рисунок: ") + pictures.sketch->description(), {}};
     }
+    const QStringList texts = step.formulaTexts();
     if (step.end != RunRecord::End::Done) {
         QStringList plainInputs, latexInputs;
         for (int i = 0; i < calculation.inputs.size(); ++i) {
             const QString letter = utf8(calculation.inputs[i].letter);
-            const QString typed = step.typed.value(i);
+            const QString typed = texts.value(i);
             plainInputs << plainFromLatex(letter) + QStringLiteral(" = ") + typed;
             latexInputs << letter + QStringLiteral(" = ") + latexValue(typed);
         }
@@ -197,11 +185,11 @@ void addCalculation(QList<SolutionLine> &lines, const RunRecord &step)
             if (formula.latex)
                 lines << formulaLine(formula.latex, {});
             if (formula.substitution)
-                lines << formulaLine(formula.substitution, step.typed);
+                lines << formulaLine(formula.substitution, texts);
             for (int result : formula.results) {
                 const RunRecord::Result &shown = step.results.at(result);
                 if (shown.counted && !shown.value.isEmpty())
-                    lines << resultLine(calculation.results[result].name, shown, step.typed);
+                    lines << resultLine(calculation.results[result].name, shown, texts);
             }
         }
     }

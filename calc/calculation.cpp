@@ -1,57 +1,32 @@
-#include "widgets/calculation.h"
+#include "calc/calculation.h"
 
+#include "calc/schoolnotation.h"
 #include "core/binary128.h"
 #include "core/calcerror.h"
 #include "core/numberreading.h"
 #include "exact/exact.h"
-#include "widgets/numberboxes.h"
-#include "widgets/radiogroup.h"
-#include "widgets/schoolnotation.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
+#include <QLocale>
 
 #include <algorithm>
-#include <stdexcept>
+#include <exception>
+#include <new>
 
 namespace numerilo {
 
-namespace {
-
-QWidget *control(QWidget *page, const char *name)
+figure::Number RunRecord::number(int input) const
 {
-    auto *found = page->findChild<QWidget *>(QString::fromLatin1(name));
-    if (!found)
-        throw std::logic_error(std::string("no control named ") + name + " on "
-                               + page->objectName().toStdString());
-    return found;
+    return {typed.at(input), inputs.at(input).value, inputs.at(input).exact};
 }
 
-// The text an input gives its formulas: a box's text, a radio group's chosen
-// item in small letters, as a formula writes it ("sin").
-QString typedText(const QWidget *input)
+QStringList RunRecord::formulaTexts() const
 {
-    if (const auto *box = qobject_cast<const QLineEdit *>(input))
-        return box->text();
-    if (const auto *group = qobject_cast<const RadioGroup *>(input)) {
-        const int chosen = group->itemIndex();
-        return chosen < 0 ? QString() : group->items().at(chosen)->text().toLower();
+    QStringList texts = typed;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (calculation->inputs.at(i).reading == Reading::Choice)
+            texts[i] = texts[i].toLower();
     }
-    return {};
-}
-
-} // namespace
-
-BoundCalculation bindCalculation(QWidget *page, const Calculation &calculation)
-{
-    BoundCalculation bound {&calculation, page, control(page, calculation.button), {}, {}, {}};
-    for (const CalculationInput &input : calculation.inputs)
-        bound.inputs << control(page, input.control);
-    for (const CalculationResult &result : calculation.results)
-        bound.results << control(page, result.control);
-    for (const char *name : calculation.revealed)
-        bound.revealed << control(page, name);
-    return bound;
+    return texts;
 }
 
 bool RunRecord::answered() const
@@ -76,19 +51,59 @@ QString RunRecord::exactLine() const
 
 QString RunRecord::sentence() const { return sketch ? sketch->sentence() : QString(); }
 
-std::optional<figure::Sketch> sketchOf(const RunRecord &record, QChar decimalSeparator)
+namespace {
+
+// The figure of the run's numbers, when its calculation draws one and the
+// run read every input.
+std::optional<figure::Sketch> sketchOf(const RunRecord &record)
 {
-    const SketchRoutine sketch = record.calculation().sketch;
+    const SketchRoutine sketch = record.calculation->sketch;
     if (!sketch)
         return std::nullopt;
-    QList<figure::Number> inputs;
-    for (qsizetype i = 0; i < record.inputs.size(); ++i) {
-        const RunRecord::Input &input = record.inputs[i];
+    for (const RunRecord::Input &input : record.inputs) {
         if (!input.read)
             return std::nullopt;
-        inputs.append({record.typed[i], input.value, input.exact});
     }
-    return sketch(inputs, record, decimalSeparator);
+    return sketch(record);
+}
+
+} // namespace
+
+RunRecord runCalculation(const Calculation &calculation, const QStringList &typed,
+                         QChar decimalSeparator)
+{
+    RunRecord record;
+    record.calculation = &calculation;
+    record.typed = typed;
+    // A text for each input, whatever the caller gave.
+    record.typed.resize(calculation.inputs.size());
+    record.separator = decimalSeparator;
+    record.inputs.resize(calculation.inputs.size());
+    record.results.resize(calculation.results.size());
+    const auto fail = [&record](const QString &message) {
+        record.end = RunRecord::End::Failed;
+        record.message = withFullStop(message);
+    };
+    try {
+        CalculationRun run(record);
+        if (calculation.steps)
+            calculation.steps(run);
+        else
+            computeByRoutines(run);
+    } catch (const CalcError &error) {
+        fail(error.message());
+    } catch (const std::bad_alloc &) {
+        fail(QStringLiteral("Out of memory"));
+    } catch (const std::exception &error) {
+        fail(QString::fromLocal8Bit(error.what()));
+    }
+    // A figure that cannot be drawn is no reason to end the run.
+    try {
+        record.sketch = sketchOf(record);
+    } catch (const CalcError &) {
+    } catch (const std::exception &) {
+    }
+    return record;
 }
 
 figure::Sketch unlessFailed(figure::Sketch sketch, const RunRecord &record)
@@ -96,14 +111,31 @@ figure::Sketch unlessFailed(figure::Sketch sketch, const RunRecord &record)
     return record.end == RunRecord::End::Done ? sketch : figure::Sketch(sketch.sentence());
 }
 
-CalculationRun::CalculationRun(RunRecord &record, QChar decimalSeparator)
-    : m_record(record), m_separator(decimalSeparator)
+std::optional<figure::Worked> workedResult(const RunRecord &record, int result)
 {
-    for (const QWidget *input : m_record.bound->inputs)
-        m_record.typed << typedText(input);
-    m_record.inputs.resize(m_record.typed.size());
-    m_record.results.resize(m_record.bound->results.size());
+    const RunRecord::Result &shown = record.results.at(result);
+    if (!shown.counted)
+        return std::nullopt;
+    const QString form = shown.shownExactly ? QString() : exact::text(shown.exact);
+    return figure::Worked {shown.number, form.isEmpty() ? shown.value : form};
 }
+
+std::optional<figure::Worked> decimalResult(const RunRecord &record, int result)
+{
+    const RunRecord::Result &shown = record.results.at(result);
+    if (!shown.counted)
+        return std::nullopt;
+    return figure::Worked {shown.number, shown.value};
+}
+
+figure::Later laterResult(const RunRecord &record, int result)
+{
+    return [worked = workedResult(record, result)] {
+        return worked.value_or(figure::Worked {std::numeric_limits<long double>::quiet_NaN(), {}});
+    };
+}
+
+CalculationRun::CalculationRun(RunRecord &record) : m_record(record) { }
 
 RunRecord::Input &CalculationRun::read(int input, Reading reading)
 {
@@ -113,7 +145,7 @@ RunRecord::Input &CalculationRun::read(int input, Reading reading)
     const QString &text = m_record.typed.at(input);
     switch (reading) {
     case Reading::Number: {
-        const DecimalNumber number = readDecimal(text, m_separator);
+        const DecimalNumber number = readDecimal(text, m_record.separator);
         held.value = holdAsDouble(number.value);
         held.exact = exact::fromDecimal(number);
         break;
@@ -121,9 +153,14 @@ RunRecord::Input &CalculationRun::read(int input, Reading reading)
     case Reading::WholeNumber:
         held.value = readWholeNumber(text);
         break;
-    case Reading::Choice:
-        held.value = qobject_cast<const RadioGroup *>(m_record.bound->inputs.at(input))->itemIndex();
+    case Reading::Choice: {
+        const QList<const char *> &items = calculation().inputs.at(input).items;
+        const auto chosen = std::find_if(items.begin(), items.end(), [&text](const char *item) {
+            return !text.isEmpty() && text == QString::fromUtf8(item);
+        });
+        held.value = chosen == items.end() ? -1 : double(chosen - items.begin());
         break;
+    }
     }
     held.read = true;
     return held;
@@ -142,18 +179,24 @@ int CalculationRun::choice(int input) { return static_cast<int>(read(input, Read
 
 const QString &CalculationRun::typed(int input) const { return m_record.typed.at(input); }
 
+ShownDecimal CalculationRun::format(long double value) const
+{
+    return shownResult(value, m_record.separator);
+}
+
 void CalculationRun::show(int result, Shown shown)
 {
     const CalculationResult &declared = calculation().results.at(result);
     RunRecord::Result &held = m_record.results[result];
     held.written = true;
     held.counted = true;
-    held.text = shown.text.isNull() ? filledIn(QString::fromUtf8(declared.caption), m_record.typed,
-                                               shown.value)
-                                    : shown.text;
-    held.value = shown.value;
+    held.text = shown.text.isNull()
+        ? filledIn(QString::fromUtf8(declared.caption), m_record.formulaTexts(), shown.decimal.text)
+        : shown.text;
+    held.value = shown.decimal.text;
     held.note = shown.note;
     held.exact = shown.exact;
+    held.shownExactly = exact::shows(shown.decimal.digits, shown.exact);
     held.number = shown.number;
     held.exactName = !shown.exactName.isNull() ? shown.exactName
         : declared.exactName                    ? QString::fromUtf8(declared.exactName)
@@ -166,8 +209,8 @@ void CalculationRun::message(int result, const QString &text)
 {
     // Not counted, so nothing else of it is read.
     RunRecord::Result &held = m_record.results[result];
+    held = {};
     held.written = true;
-    held.counted = false;
     held.text = text;
 }
 
@@ -190,7 +233,7 @@ void computeByRoutines(CalculationRun &run)
     for (int input = 0; input < calculation.inputs.size(); ++input)
         exacts << run.exact(input);
     for (int result = 0; result < calculation.results.size(); ++result) {
-        run.show(result, {.value = formatted(values[result]),
+        run.show(result, {.decimal = run.format(values[result]),
                           .exact = calculation.results[result].exact(exacts),
                           .number = values[result]});
     }
@@ -212,6 +255,13 @@ QString filledIn(const QString &pattern, const QStringList &typed, const QString
         }
     }
     return out;
+}
+
+QChar localeDecimalSeparator()
+{
+    // QLocale() is the system locale unless a default was set (tests pin one).
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
 }
 
 } // namespace numerilo

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "widgets/calculation.h"
+#include "calc/calculation.h"
 
 #include <QList>
 #include <QString>
 
-class QWidget;
-
 namespace numerilo {
 
-// The worked solution of one page: its section title and the last run of
-// each calculation, in the order the page declares them.
+// A worked solution: its title and its runs, one step each.
 struct Solution
 {
     QString title; // "Планиметрия/Треугольник"
-    const QWidget *page = nullptr;
     QList<RunRecord> steps;
 
     bool isEmpty() const { return steps.isEmpty(); }

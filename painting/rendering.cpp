@@ -1,4 +1,4 @@
-#include "figures/rendering.h"
+#include "painting/rendering.h"
 
 #include "figures/placement.h"
 

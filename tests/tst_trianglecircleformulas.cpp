@@ -169,6 +169,43 @@ void checkCircumscribed(Tally &tally, double a, double b, double c, double r)
                  });
 }
 
+// The radii of the circles of the sides' triangle: abc/(4S) and S/p, where
+// the sides make one; the error the exact value decides where they do not.
+void checkRadius(Tally &tally, bool circumscribed, double a, double b, double c)
+{
+    const double x = std::fabs(a), y = std::fabs(b), z = std::fabs(c);
+    Real area;
+    const bool triangle = exactHeronArea(area, x, y, z);
+    Real exact;
+    QString expectedError;
+    if (!triangle) {
+        expectedError = kInvalid;
+    } else if (circumscribed) {
+        if (mpfr_zero_p(static_cast<mpfr_srcptr>(area)))
+            expectedError = x == 0.0 || y == 0.0 || z == 0.0 ? kInvalid : kDivision;
+        else {
+            Real sides(0.0, 3 * 53);
+            mpfr_mul(sides, Real(x), Real(y), MPFR_RNDN);
+            mpfr_mul(sides, sides, Real(z), MPFR_RNDN);
+            mpfr_div(exact, sides, area, MPFR_RNDN);
+            mpfr_div_2ui(exact, exact, 2, MPFR_RNDN);
+        }
+    } else {
+        Real halfSum(0.0, kExactSumBits);
+        exactHalfSum(halfSum, x, y, z);
+        if (mpfr_zero_p(static_cast<mpfr_srcptr>(halfSum)))
+            expectedError = kInvalid;
+        else
+            mpfr_div(exact, area, halfSum, MPFR_RNDN);
+    }
+    checkOutcome(
+        tally, [&] { return circumscribed ? Circumradius(a, b, c) : Inradius(a, b, c); }, exact,
+        expectedError, [&] {
+            return QStringLiteral("%1 of %2, %3, %4")
+                .arg(circumscribed ? "R" : "r", literal(a), literal(b), literal(c));
+        });
+}
+
 // Three sides of a triangle of about the size 2^exponent (at most 2^1020, so
 // that no side is infinite): valid, thin, degenerate or just beyond, each
 // side's sign at random.
@@ -217,6 +254,8 @@ private slots:
     void heronAgainstReference();
     void inscribedAgainstReference();
     void circumscribedAgainstReference();
+    void radiiOfTheSidesAgainstReference_data();
+    void radiiOfTheSidesAgainstReference();
     void nearAMidpointRoundsOnce_data();
     void nearAMidpointRoundsOnce();
 };
@@ -293,6 +332,23 @@ void TriangleCircleFormulasTest::showsTheBorders_data()
     row("S by R beyond the range", "inscribed", {"1e200", "1e200", "1e200", "1"}, kOverflow);
     row("S by R underflows", "inscribed", {"1e-200", "1e-200", "1e-200", "1e300"}, "0");
 
+    row("R of 3, 4, 5", "R", {"3", "4", "5"}, "2,5");
+    row("R of an equilateral triangle", "R", {"1", "1", "1"}, "0,577350269189626");
+    row("R of a degenerate triangle", "R", {"1", "2", "3"}, kDivision);
+    row("R of 1, 2, 10", "R", {"1", "2", "10"}, kInvalid);
+    row("R of zero sides", "R", {"0", "0", "0"}, kInvalid);
+    row("R of a thin triangle", "R", {"100000000", "100000000", "0.00000001"}, "50000000");
+    row("R of an almost flat triangle beyond the range", "R",
+        {"8.98846567431158e307", "8.98846567431158e307", "1.7976931348623157e308"}, kOverflow);
+    row("R of negative sides", "R", {"-3", "-4", "-5"}, "2,5");
+    row("r of 3, 4, 5", "r", {"3", "4", "5"}, "1");
+    row("r of a degenerate triangle", "r", {"1", "2", "3"}, "0");
+    row("r of 1, 2, 10", "r", {"1", "2", "10"}, kInvalid);
+    row("r of zero sides", "r", {"0", "0", "0"}, kInvalid);
+    row("r of sides at the top of the range", "r",
+        {"1.7976931348623157e308", "1.7976931348623157e308", "1.7976931348623157e308"},
+        "5,1894930766655E307");
+
     row("S by r of 3, 4, 5 and 1", "circumscribed", {"3", "4", "5", "1"}, "6");
     row("S by r keeps the 1 of 1E20 + 1 - 1E20", "circumscribed", {"1e20", "1", "-1e20", "2"},
         "1");
@@ -327,6 +383,12 @@ void TriangleCircleFormulasTest::showsTheBorders()
     } else if (routine == u"inscribed") {
         run = [&] { return InscribedTriangleArea(x[0], x[1], x[2], x[3]); };
         checkInscribed(tally, x[0], x[1], x[2], x[3]);
+    } else if (routine == u"R" || routine == u"r") {
+        const bool circumscribed = routine == u"R";
+        run = [&] {
+            return circumscribed ? Circumradius(x[0], x[1], x[2]) : Inradius(x[0], x[1], x[2]);
+        };
+        checkRadius(tally, circumscribed, x[0], x[1], x[2]);
     } else {
         run = [&] { return CircumscribedTriangleArea(x[0], x[1], x[2], x[3]); };
         checkCircumscribed(tally, x[0], x[1], x[2], x[3]);
@@ -445,6 +507,28 @@ void TriangleCircleFormulasTest::circumscribedAgainstReference()
     }
     qInfo().noquote() << tally.summary();
     QVERIFY2(tally.passes(), qPrintable(tally.summary()));
+}
+
+void TriangleCircleFormulasTest::radiiOfTheSidesAgainstReference_data()
+{
+    QTest::addColumn<bool>("circumscribed");
+    QTest::newRow("R") << true;
+    QTest::newRow("r") << false;
+}
+
+void TriangleCircleFormulasTest::radiiOfTheSidesAgainstReference()
+{
+    QFETCH(bool, circumscribed);
+    RandomInputs random;
+    Tally tally;
+    for (int i = 0; i < kRandomInputs; ++i) {
+        const int exponent = int(i % 2 == 0 ? random.whole(-1000, 1020) : random.whole(-30, 30));
+        const auto [a, b, c] = randomSides(random, exponent);
+        checkRadius(tally, circumscribed, a, b, c);
+    }
+    qInfo().noquote() << tally.summary();
+    QVERIFY2(tally.passes(), qPrintable(tally.summary()));
+    QCOMPARE(tally.notNearest(), 0); // rounded once
 }
 
 // Exact values just off the midpoint of two doubles, on the side that a

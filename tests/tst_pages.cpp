@@ -19,8 +19,12 @@
 #include <QDebug>
 #include <QFrame>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -149,6 +153,7 @@ private slots:
     void actionsStandInTheListAsDeclared();
     void runShowsTheResultsAndTheirExactForms();
     void runLeavesItsStepInTheSolution();
+    void commandLineShowsWhatTheWindowShows();
 
 private:
     // The page's calculations, each with its data, in the page's order; a
@@ -688,6 +693,53 @@ void PagesTest::runLeavesItsStepInTheSolution()
     QStringList copied = solutionPlainText(form->solution()).split(u'\n');
     copied.removeIf([](const QString &line) { return line.startsWith(QStringLiteral("Рисунок: ")); });
     COMPARE_NAMED(what(QStringLiteral("solution")), copied, lines << QString());
+}
+
+// numerilo-calc, given the texts the boxes hold, writes each result as the
+// window shows it, and the line the status bar shows; and the texts of a
+// choice as the window's items read.
+void PagesTest::commandLineShowsWhatTheWindowShows()
+{
+    fetchCalculations();
+    if (QTest::currentTestFailed())
+        return;
+    armEverything();
+    for (const auto &[calculation, data] : m_calculations) {
+        run(*data);
+        QStringList arguments = {QStringLiteral("--json"), calculation->id()};
+        for (const CalculationInput &input : calculation->inputs) {
+            QWidget *box = control(QString::fromLatin1(input.control));
+            if (auto *group = qobject_cast<RadioGroup *>(box)) {
+                const int chosen = group->itemIndex();
+                arguments << (chosen < 0 ? QString() : group->items().at(chosen)->text());
+            } else {
+                arguments << textOf(box);
+            }
+        }
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral(NUMERILO_CALC), arguments);
+        QVERIFY2(tool.waitForFinished(20000), qPrintable(tool.errorString()));
+        const QJsonObject answer = QJsonDocument::fromJson(tool.readAllStandardOutput()).object();
+        const QString name = what(data->action + QStringLiteral(" on the command line"));
+        COMPARE_NAMED(name + ": exit", tool.exitCode(), 0);
+        const QJsonArray results = answer.value(QStringLiteral("results")).toArray();
+        COMPARE_NAMED(name + ": results", results.size(), calculation->results.size());
+        for (const QJsonValue &result : results) {
+            const QString shown = result[QStringLiteral("control")].toString();
+            COMPARE_NAMED(name + u' ' + shown, result[QStringLiteral("text")].toString(),
+                          textOf(control(shown)));
+        }
+        const QString sentence = answer.value(QStringLiteral("sentence")).toString();
+        COMPARE_NAMED(name + ": status line",
+                      sentence.isEmpty() ? answer.value(QStringLiteral("exactLine")).toString()
+                                         : sentence,
+                      m_window.form->ExactLabel->text());
+    }
 }
 
 NUMERILO_GUI_TEST_MAIN(PagesTest)

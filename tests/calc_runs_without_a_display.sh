@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# usage: calc_runs_without_a_display.sh NUMERILO_CALC
+# numerilo-calc links neither Qt Widgets nor Qt Gui, and runs with no display
+# of any kind: one run, and a batch from standard input.
+set -euo pipefail
+calc=$1
+libraries=$(ldd "$calc")
+if grep -E 'libQt6(Widgets|Gui)' <<<"$libraries"; then
+  echo "numerilo-calc links a display library" >&2
+  exit 1
+fi
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=ru_RU.UTF-8 "$calc" "$@"; }
+answer=$(run SpryamougAct 3 4,5)
+expected=$'S = (3*4,5)/2 = 6,75\nТочно: S = 27/4'
+if [[ $answer != "$expected" ]]; then
+  printf 'one run gave:\n%s\n' "$answer" >&2
+  exit 1
+fi
+batch=$(printf 'ArabVRimAct\t1984\n' | run --json --batch -)
+if [[ $batch != *'"text":"MCMLXXXIV"'* ]]; then
+  printf 'the batch gave:\n%s\n' "$batch" >&2
+  exit 1
+fi

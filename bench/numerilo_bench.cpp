@@ -1,8 +1,10 @@
-// Start-up, number-handling, formula, exact-form, Roman numeral and figure costs, each next to
-// a reference measured in the same run, printed as ratios. Run on the offscreen
+// Start-up, number-handling, formula, exact-form, Roman numeral, figure and
+// command-line costs, each next to a reference measured in the same run or a
+// goal, printed as ratios. Run on the offscreen
 // platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/numerilo_bench
 
+#include "calc/catalogue.h"
 #include "core/calcerror.h"
 #include "core/extended.h"
 #include "core/numberreading.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
@@ -49,7 +52,13 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace {
 using numerilo::RomanNumeralsPage;
@@ -700,67 +709,159 @@ void runCosts()
     numerilo::setPauseReplacement({});
 }
 
-// Each figure built from a run's numbers and painted into a 200x160 image,
-// the slowest against the 5 ms a run may spend on it.
+// Each figure of a run of school numbers built and painted into a 200x160
+// image, the slowest against the 5 ms a run may spend on it.
 void figuresDrawn()
 {
-    using namespace numerilo::figure;
-    const auto number = [](const char *typed) {
-        const QString text = QString::fromLatin1(typed);
-        return Number {text, numerilo::readInput(text, u','), numerilo::exact::read(text, u',')};
-    };
-    const std::pair<const char *, std::function<Sketch()>> figures[] = {
-        {"right triangle",
-         [&] {
-             return rightTriangle(number("3"), number("4"), u',');
-         }},
-        {"triangle in its circle",
-         [&] {
-             return triangleInCircle(number("3"), number("4"), number("5"), number("3"), u',');
-         }},
-        {"triangle of 37-digit sides around its circle",
-         [&] {
-             return triangleAroundCircle(number("1234567890123456789,012345678901234567"),
-                                         number("2345678901234567890,123456789012345677"),
-                                         number("3456789012345678901,234567890123456789"),
-                                         number("1"), u',');
-         }},
-        {"ring",
-         [&] {
-             return ring(number("3"), number("1"), u',');
-         }},
-        {"truncated cone by its slant",
-         [&] {
-             return truncatedConeBySlant(number("5"), number("1"), number("4"), u',');
-         }},
-        {"parabola",
-         [&] {
-             return parabola(number("1"), number("-3"), number("2"), 2, 1, u',');
-         }},
-        {"unit circle",
-         [] {
-             return unitCircle(numerilo::TrigFunction::Tangent, 30, u',');
-         }},
+    using namespace numerilo;
+    const std::pair<const char *, QStringList> runs[] = {
+        {"SpryamougAct", {"3", "4"}},
+        {"TriugVkruguAct", {"3", "4", "5", "3"}},
+        {"TriugVokrugKrugaAct",
+         {"1234567890123456789,012345678901234567", "2345678901234567890,123456789012345677",
+          "3456789012345678901,234567890123456789", "1"}},
+        {"KoltsoSAct", {"3", "1"}},
+        {"KonusSrezSAct", {"5", "1", "4"}},
+        {"UravnenAct", {"1", "-3", "2"}},
+        {"SinCosTgCtgAct", {"Tg", "30"}},
     };
     QImage image(200, 160, QImage::Format_ARGB32_Premultiplied);
-    const Colours colours {Qt::black, Qt::blue, Qt::white};
+    const figure::Colours colours {Qt::black, Qt::blue, Qt::white};
     double slowest = 0;
     const char *slowestName = "";
-    for (const auto &figure : figures) {
-        // Named, not bound, for Clang 14.
-        const std::function<Sketch()> &sketch = figure.second;
-        const double cost = medianMicroseconds(51, [&sketch, &image, &colours] {
-            const Sketch drawn = sketch();
+    for (const auto &[id, typed] : runs) {
+        const Calculation &calculation = *catalogue::calculation(QString::fromLatin1(id));
+        const double cost = medianMicroseconds(51, [&] {
+            const RunRecord record = runCalculation(calculation, typed, u',');
             QPainter painter(&image);
-            paint(painter, *drawn.drawing(), QRectF(0, 0, 200, 160), colours);
+            figure::paint(painter, *record.sketch->drawing(), QRectF(0, 0, 200, 160), colours);
         });
         if (cost > slowest) {
             slowest = cost;
-            slowestName = figure.first;
+            slowestName = id;
         }
     }
-    std::printf("\nslowest figure built and painted (%s): %8.0f us\n", slowestName, slowest);
+    std::printf("\nslowest run with its figure built and painted (%s): %8.0f us\n", slowestName,
+                slowest);
     std::printf("ratio to 5 ms: %.3f\n", slowest / 5000);
+}
+
+// A program run to its end with the arguments given, standard input and
+// output on files (or /dev/null), in a Russian locale and with no display:
+// its wall time.
+double runProcess(const char *program, const std::vector<std::string> &arguments,
+                  const char *input = "/dev/null", const char *output = "/dev/null")
+{
+    std::vector<char *> argv {const_cast<char *>(program)};
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> environment {"LC_ALL=ru_RU.UTF-8", "LANG=ru_RU.UTF-8",
+                                          "PATH=/usr/bin:/bin"};
+    std::vector<char *> envp;
+    for (std::string &variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, input, O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QElapsedTimer clock;
+    clock.start();
+    pid_t child = 0;
+    if (posix_spawn(&child, program, &files, nullptr, argv.data(), envp.data()) != 0)
+        qFatal("cannot start %s", program);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const double elapsed = clock.nsecsElapsed() / 1000.0;
+    posix_spawn_file_actions_destroy(&files);
+    return elapsed;
+}
+
+// The peak resident memory of a run, in KiB, as GNU time reports it: a
+// process started from this one would count this one's memory as its own.
+long peakKiB(const std::vector<std::string> &arguments)
+{
+    const std::string report = QDir::temp().filePath(QStringLiteral("numerilo-peak")).toStdString();
+    std::vector<std::string> timed {"-f", "%M", "-o", report, NUMERILO_CALC};
+    timed.insert(timed.end(), arguments.begin(), arguments.end());
+    runProcess("/usr/bin/time", timed);
+    QFile file(QString::fromStdString(report));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1; // no GNU time
+    return file.readAll().trimmed().toLong();
+}
+
+// numerilo-calc from start to exit on one run, against a bare program on the
+// same Qt module and libraries that prints one line, in turns.
+void commandLineStartUp()
+{
+    const std::vector<std::string> arguments {"SpryamougAct", "3", "4"};
+    for (int warm = 0; warm < 5; ++warm) {
+        runProcess(NUMERILO_CALC, arguments);
+        runProcess(NUMERILO_CALC_FLOOR, {});
+    }
+    std::vector<double> calc, floor, ratios;
+    for (int i = 0; i < 101; ++i) {
+        calc.push_back(runProcess(NUMERILO_CALC, arguments));
+        floor.push_back(runProcess(NUMERILO_CALC_FLOOR, {}));
+        ratios.push_back(calc.back() / floor.back());
+    }
+    std::printf("\nnumerilo-calc SpryamougAct 3 4, start to exit: %8.0f us\n", median(calc));
+    std::printf("bare Qt Core program printing a line:         %8.0f us\n", median(floor));
+    std::printf("ratio (median of pairs): %.3f, goal 1.5\n", median(ratios));
+}
+
+// A batch file of `count` exercises of school numbers (whole numbers up to
+// 60 and numbers with one decimal), every calculation without a choice in
+// turn.
+std::string schoolBatch(qsizetype count)
+{
+    std::mt19937 random(7);
+    std::vector<const numerilo::Calculation *> calculations;
+    for (const numerilo::Calculation *calculation : numerilo::catalogue::actions()) {
+        if (std::none_of(calculation->inputs.begin(), calculation->inputs.end(),
+                         [](const auto &input) { return !input.items.isEmpty(); }))
+            calculations.push_back(calculation);
+    }
+    const std::string path = QDir::temp().filePath(QStringLiteral("numerilo-batch-%1.txt")
+                                                       .arg(count)).toStdString();
+    std::FILE *file = std::fopen(path.c_str(), "w");
+    for (qsizetype i = 0; i < count; ++i) {
+        const numerilo::Calculation &calculation = *calculations[i % calculations.size()];
+        std::string line = calculation.action;
+        for (qsizetype input = 0; input < calculation.inputs.size(); ++input) {
+            line += '\t';
+            line += std::to_string(random() % 61);
+            if (random() % 2)
+                line += ',' + std::to_string(random() % 10);
+        }
+        line += '\n';
+        std::fwrite(line.data(), 1, line.size(), file);
+    }
+    std::fclose(file);
+    return path;
+}
+
+// A batch of 100 000 exercises as JSON with exact forms, in exercises a
+// second; and the peak memory of it and of a batch ten times as long.
+void batchThroughput()
+{
+    const std::string hundredThousand = schoolBatch(100'000);
+    runProcess(NUMERILO_CALC, {"--json", "--batch", hundredThousand});
+    std::vector<double> rates;
+    for (int i = 0; i < 5; ++i) {
+        const double microseconds = runProcess(NUMERILO_CALC, {"--json", "--batch", hundredThousand});
+        rates.push_back(100'000 / (microseconds / 1e6));
+    }
+    std::printf("\nbatch of 100 000 exercises, JSON with exact forms: %8.0f exercises/s "
+                "(goal 10000), peak %ld KiB\n",
+                median(rates), peakKiB({"--json", "--batch", hundredThousand}));
+    const std::string million = schoolBatch(1'000'000);
+    std::printf("batch of 1 000 000 exercises: peak %ld KiB (goal under 65536)\n",
+                peakKiB({"--json", "--batch", million}));
+    std::remove(hundredThousand.c_str());
+    std::remove(million.c_str());
 }
 
 } // namespace
@@ -780,6 +881,8 @@ int main(int argc, char *argv[])
         {"roman", romanNumeralsShown},
         {"runs", runCosts},
         {"figures", figuresDrawn},
+        {"calc", commandLineStartUp},
+        {"batch", batchThroughput},
     };
     const QStringList chosen = app.arguments().mid(1);
     for (const auto &[name, measure] : measurements) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # usage: package_has_the_desktop_files.sh PACKAGE_DIR ICON_SIZE...
-# Checks that the Debian package built into PACKAGE_DIR holds the program,
+# Checks that the Debian package built into PACKAGE_DIR holds both programs,
 # the desktop entry, the AppStream record, every icon size, the copyright,
-# the changelog and both manual pages, and that it depends on the libraries
+# the changelog and the manual pages in both languages, and that it depends on the libraries
 # the program links and on the Qt Russian catalogue.
 set -euo pipefail
 debs=("$1"/numerilo_*.deb)
@@ -20,12 +20,15 @@ expect() {
   grep -qx "$1" <<<"$contents" || fail "the package lacks $1"
 }
 expect ./usr/bin/numerilo
+expect ./usr/bin/numerilo-calc
 expect "./usr/share/applications/$app.desktop"
 expect "./usr/share/metainfo/$app.metainfo.xml"
 expect ./usr/share/doc/numerilo/copyright
 expect ./usr/share/doc/numerilo/changelog.gz
 expect ./usr/share/man/man1/numerilo.1.gz
 expect ./usr/share/man/ru/man1/numerilo.1.gz
+expect ./usr/share/man/man1/numerilo-calc.1.gz
+expect ./usr/share/man/ru/man1/numerilo-calc.1.gz
 for size in "$@"; do
   expect "./usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
 done

@@ -193,7 +193,7 @@ RunRecord runCalculation(const Calculation &calculation, const QStringList &type
 class CalculationRun
 {
 public:
-    CalculationRun(RunRecord &record);
+    explicit CalculationRun(RunRecord &record);
 
     // Number reading, held as a double; the exact value from the same digits.
     double number(int input);

@@ -15,8 +15,7 @@ namespace numerilo {
 const QList<PageRow> &pageRegistry()
 {
     using enum PageTabs;
-    // The page that holds the plane-geometry tabs; its title is the first
-    // of theirs.
+    // The page that holds the plane-geometry tabs; it has no calculations.
     static const PageDeclaration planeGeometry = {"TabSheet3", "Планиметрия",
                                                   "Планиметрия/Треугольник", {}};
     static const QList<PageRow> rows = {

@@ -130,7 +130,6 @@ struct Calculation
     QString action;
     QString category;
     QString caption;
-    int place; // in the action list
     QStringList inputs; // "Edit4=3"
     QList<Result> results;
     QString exactLine; // the status line after the run
@@ -148,6 +147,17 @@ struct Page
     QList<Enter> enter = {};
     QList<Calculation> calculations = {}; // in the page's order
 };
+
+// The window's action list, in its order.
+inline QStringList actionList()
+{
+    return {"SpryamougAct",   "TeorPifagoraAct",     "SravnostAct",      "HravnostorAct",
+            "TrapeciaAct",    "Triug1Act",           "Triug3Act",        "Triug2Act",
+            "SinCosTgCtgAct", "ArabVRimAct",         "StepenAct",        "PoluperimetrAct",
+            "TriugVkruguAct", "TriugVokrugKrugaAct", "CrugSAct",         "KoltsoSAct",
+            "KonusVAct",      "KonusPrymojVSAct",    "KonusSrezVAct",    "KonusSrezSAct",
+            "UravnenAct"};
+}
 
 inline Page quadraticEquation()
 {
@@ -179,7 +189,7 @@ inline Page quadraticEquation()
         .names = {{"Edit1", "Коэффициент a"}, {"CheckBox2", "Включить ввод: квадратное уравнение"}},
         .enter = {{"Edit1", {"UravnenAct"}}, {"Edit2", {"UravnenAct"}}, {"Edit3", {"UravnenAct"}}},
         .calculations = {
-            {"UravnenAct", "Uravneniye", "UravnenAct", 20,
+            {"UravnenAct", "Uravneniye", "UravnenAct",
              {"Edit1=2", "Edit2=-3", "Edit3=-1"},
              {{"Label5", "D=-3*-3-4*2*-1=17", "17"},
               {"Label20", "x1=(--3+4,12310562561766)/2*2=1,78077640640442", "(3 + √17)/4"},
@@ -214,7 +224,7 @@ inline Page power()
         .names = {{"Edit20", "Показатель степени n"}},
         .enter = {{"Edit19", {"StepenAct"}}, {"Edit20", {"StepenAct"}}},
         .calculations = {
-            {"StepenAct", "Stepen", "StepenAct", 10, {"Edit19=2", "Edit20=10"},
+            {"StepenAct", "Stepen", "StepenAct", {"Edit19=2", "Edit20=10"},
              {{"Edit21", "1024", "1024"}}, "Точно: 2^10 = 1024",
              {"Степень числа", "A^n", "2^10 = 1024"}},
         },
@@ -236,7 +246,7 @@ inline Page romanNumerals()
         .enter = {{"Edit17", {"ArabVRimAct"}}},
         .calculations = {
             // A numeral has no exact form.
-            {"ArabVRimAct", "Arab", "ArabVRimAct", 9, {"Edit17=1984"},
+            {"ArabVRimAct", "Arab", "ArabVRimAct", {"Edit17=1984"},
              {{"Edit18", "MCMLXXXIV"}}, "", {"Число римскими цифрами", "1984 = MCMLXXXIV"}},
         },
     };
@@ -293,18 +303,18 @@ inline Page triangle()
                   {"Edit5", {"SpryamougAct", "TeorPifagoraAct"}},
                   {"Edit6", {"SravnostAct", "HravnostorAct"}}},
         .calculations = {
-            {"SpryamougAct", "Triugolnik", "SpryamougAct", 0, {"Edit4=3", "Edit5=4"},
+            {"SpryamougAct", "Triugolnik", "SpryamougAct", {"Edit4=3", "Edit5=4"},
              {{"Label38", "S = (3*4)/2 = 6", "6"}}, "Точно: S = 6",
              {"Площадь прямоугольного треугольника", "S = ab/2", "S = 3·4/2", "S = 6"}},
-            {"TeorPifagoraAct", "Triugolnik", "TeorPifagoraAct", 1, {"Edit4=5", "Edit5=5"},
+            {"TeorPifagoraAct", "Triugolnik", "TeorPifagoraAct", {"Edit4=5", "Edit5=5"},
              {{"Label53", "c = Корень(5*5+5*5)= 7,07106781186548", "5√2"}}, "Точно: c = 5√2",
              {"Гипотенуза прямоугольного треугольника", "c = √(a² + b²)", "c = √(5² + 5²)",
               "c = 5√2 ≈ 7,07106781186548"}},
-            {"SravnostAct", "Triugolnik", "SravnostAct", 2, {"Edit6=3"},
+            {"SravnostAct", "Triugolnik", "SravnostAct", {"Edit6=3"},
              {{"Label68", "S = (3*3*1,732)/4 = 3,89711431702997", "9√3/4"}}, "Точно: S = 9√3/4",
              {"Площадь равностороннего треугольника", "S = a²√3/4", "S = 3²√3/4",
               "S = 9√3/4 ≈ 3,89711431702997"}},
-            {"HravnostorAct", "Triugolnik", "HravnostorAct", 3, {"Edit6=3"},
+            {"HravnostorAct", "Triugolnik", "HravnostorAct", {"Edit6=3"},
              {{"Label69", "H = (3*1,732)/2 = 2,59807621135332", "3√3/2"}}, "Точно: H = 3√3/2",
              {"Высота равностороннего треугольника", "h = a√3/2", "h = 3√3/2",
               "h = 3√3/2 ≈ 2,59807621135332"}},
@@ -347,7 +357,7 @@ inline Page trapezoid()
         .enter = {{"Edit7", {"TrapeciaAct"}}, {"Edit8", {"TrapeciaAct"}},
                   {"Edit9", {"TrapeciaAct"}}},
         .calculations = {
-            {"TrapeciaAct", "Trapecia", "TrapeciaAct", 4, {"Edit7=3", "Edit8=4", "Edit9=3"},
+            {"TrapeciaAct", "Trapecia", "TrapeciaAct", {"Edit7=3", "Edit8=4", "Edit9=3"},
              {{"Label83", "S = ((3+4)/2)*3=10,5", "21/2"}}, "Точно: S = 21/2",
              {"Площадь трапеции", "S = (a + b)/2·h", "S = (3 + 4)/2·3", "S = 21/2 = 10,5"}},
         },
@@ -450,26 +460,26 @@ inline Page triangleAndCircle()
                   {"Edit22", {"TriugVkruguAct"}},
                   {"Edit23", {"TriugVokrugKrugaAct"}}},
         .calculations = {
-            {"Triug1Act", "TriugIKrug", "Triug1Act", 5, {"Edit10=3", "Edit13=5"},
+            {"Triug1Act", "TriugIKrug", "Triug1Act", {"Edit10=3", "Edit13=5"},
              {{"Label113", "7,5", "15/2"}}, "Точно: S1 = 15/2",
              {"Площадь треугольника по стороне и высоте", "S1 = ah/2", "S1 = 3·5/2",
               "S1 = 15/2 = 7,5"}},
-            {"Triug2Act", "TriugIKrug", "Triug2Act", 7, {"Edit10=3", "Edit11=4", "Edit14=60"}, {{"Label115", "5,19615242270663", "3√3"}}, "Точно: S2 = 3√3",
+            {"Triug2Act", "TriugIKrug", "Triug2Act", {"Edit10=3", "Edit11=4", "Edit14=60"}, {{"Label115", "5,19615242270663", "3√3"}}, "Точно: S2 = 3√3",
              {"Площадь треугольника по двум сторонам и углу между ними", "S2 = ab·sin C/2",
               "S2 = 3·4·sin 60°/2", "S2 = 3√3 ≈ 5,19615242270663"}},
-            {"Triug3Act", "TriugIKrug", "Triug3Act", 6, {"Edit10=3", "Edit11=4", "Edit12=5"},
+            {"Triug3Act", "TriugIKrug", "Triug3Act", {"Edit10=3", "Edit11=4", "Edit12=5"},
              {{"Label114", "6", "6"}}, "Точно: S3 = 6",
              {"Площадь треугольника по формуле Герона", "p = (a + b + c)/2", "p = (3 + 4 + 5)/2",
               "S3 = √(p(p − a)(p − b)(p − c))", "S3 = √(p(p − 3)(p − 4)(p − 5))", "S3 = 6"}},
-            {"PoluperimetrAct", "TriugIKrug", "PoluperimetrAct", 11,
+            {"PoluperimetrAct", "TriugIKrug", "PoluperimetrAct",
              {"Edit10=3", "Edit11=4", "Edit12=5"}, {{"Label7", "6", "6"}}, "Точно: p = 6",
              {"Полупериметр треугольника", "p = (a + b + c)/2", "p = (3 + 4 + 5)/2", "p = 6"}},
-            {"TriugVkruguAct", "TriugIKrug", "TriugVkruguAct", 12,
+            {"TriugVkruguAct", "TriugIKrug", "TriugVkruguAct",
              {"Edit10=3", "Edit11=4", "Edit12=5", "Edit22=2,5"},
              {{"Label127", "S = 6", "6"}}, "Точно: S = 6",
              {"Площадь треугольника через радиус описанной окружности", "S = abc/(4R)",
               "S = 3·4·5/(4·2,5)", "S = 6"}},
-            {"TriugVokrugKrugaAct", "TriugIKrug", "TriugVokrugKrugaAct", 13,
+            {"TriugVokrugKrugaAct", "TriugIKrug", "TriugVokrugKrugaAct",
              {"Edit10=3", "Edit11=4", "Edit12=5", "Edit23=1"},
              {{"Label130", "S = 6", "6"}}, "Точно: S = 6",
              {"Площадь треугольника через радиус вписанной окружности", "p = (a + b + c)/2",
@@ -511,13 +521,13 @@ inline Page circleAndRing()
         .enter = {{"Edit24", {"CrugSAct"}}, {"Edit25", {"KoltsoSAct"}},
                   {"Edit26", {"KoltsoSAct"}}},
         .calculations = {
-            {"CrugSAct", "Crug", "CrugSAct", 14, {"Edit24=2,5"},
+            {"CrugSAct", "Crug", "CrugSAct", {"Edit24=2,5"},
              {{"Label147", "S = 19,6349540849362", "25π/4"},
               {"Label148", "L = 15,707963267949", "5π"}},
              "Точно: S = 25π/4; L = 5π",
              {"Площадь и длина круга", "S = πR²", "S = π·2,5²", "S = 25π/4 ≈ 19,6349540849362",
               "L = 2πR", "L = 2π·2,5", "L = 5π ≈ 15,707963267949"}},
-            {"KoltsoSAct", "Crug", "KoltsoSAct", 15, {"Edit25=3", "Edit26=2"},
+            {"KoltsoSAct", "Crug", "KoltsoSAct", {"Edit25=3", "Edit26=2"},
              {{"Label156", "S = 15,707963267949", "5π"}}, "Точно: S = 5π",
              {"Площадь кольца", "S = π(R² − r²)", "S = π(3² − 2²)", "S = 5π ≈ 15,707963267949"}},
         },
@@ -589,21 +599,21 @@ inline Page cone()
                   {"Edit33", {"KonusSrezVAct"}},
                   {"Edit34", {"KonusSrezSAct"}}},
         .calculations = {
-            {"KonusVAct", "Konus", "KonusVAct", 16, {"Edit27=3", "Edit28=4"},
+            {"KonusVAct", "Konus", "KonusVAct", {"Edit27=3", "Edit28=4"},
              {{"Label167", "V= 4", "4"}}, "Точно: V = 4",
              {"Объём конуса", "V = Sh/3", "V = 3·4/3", "V = 4"}},
-            {"KonusPrymojVSAct", "Konus", "KonusPrymojVSAct", 17, {"Edit29=3", "Edit30=4"},
+            {"KonusPrymojVSAct", "Konus", "KonusPrymojVSAct", {"Edit29=3", "Edit30=4"},
              {{"Label180", "V = 37,6991118430775", "12π"},
               {"Label181", "S = 47,1238898038469", "15π"}},
              "Точно: V = 12π; S = 15π",
              {"Объём и боковая поверхность прямого кругового конуса", "V = πr²h/3",
               "V = π·3²·4/3", "V = 12π ≈ 37,6991118430775", "S = πr√(r² + h²)",
               "S = π·3·√(3² + 4²)", "S = 15π ≈ 47,1238898038469"}},
-            {"KonusSrezVAct", "Konus", "V", 18, {"Edit31=1", "Edit32=2", "Edit33=3"},
+            {"KonusSrezVAct", "Konus", "V", {"Edit31=1", "Edit32=2", "Edit33=3"},
              {{"Label189", "V = 21,9911485751286", "7π"}}, "Точно: V = 7π",
              {"Объём срезанного конуса", "V = πh(r² + rR + R²)/3",
               "V = π·3·(1² + 1·2 + 2²)/3", "V = 7π ≈ 21,9911485751286"}},
-            {"KonusSrezSAct", "Konus", "S", 19, {"Edit31=1", "Edit32=2", "Edit34=5"},
+            {"KonusSrezSAct", "Konus", "S", {"Edit31=1", "Edit32=2", "Edit34=5"},
              {{"Label190", "S = 47,1238898038469", "15π"}}, "Точно: S = 15π",
              {"Площадь боковой поверхности срезанного конуса", "S = πa(R + r)",
               "S = π·5·(2 + 1)", "S = 15π ≈ 47,1238898038469"}},
@@ -627,7 +637,7 @@ inline Page trigonometry()
         .names = {{"Edit15", "Угол в градусах"}},
         .enter = {{"Edit15", {"SinCosTgCtgAct"}}},
         .calculations = {
-            {"SinCosTgCtgAct", "SCTCt", "SinCosTgCtgAct", 8, {"Edit15=15"},
+            {"SinCosTgCtgAct", "SCTCt", "SinCosTgCtgAct", {"Edit15=15"},
              {{"Edit16", "0.2588", "(√6 − √2)/4"}}, "Точно: sin 15° = (√6 − √2)/4",
              {"Значение тригонометрической функции", "sin 15° = (√6 − √2)/4 ≈ 0.2588"}, "Sin"},
         },

@@ -623,15 +623,13 @@ void PagesTest::actionsStandInTheListAsDeclared()
     if (QTest::currentTestFailed())
         return;
     REQUIRE_CHILD(list, QObject, m_window.form, "ActionList1");
-    qsizetype actions = 0;
-    for (const pagedata::Page &page : pagedata::pages())
-        actions += page.calculations.size();
-    COMPARE_NAMED(QStringLiteral("actions in the list"), list->findChildren<QAction *>().size(), actions);
+    COMPARE_NAMED(QStringLiteral("actions in the list"), list->findChildren<QAction *>().size(),
+                  pagedata::actionList().size());
     for (const auto &[calculation, data] : m_calculations) {
         auto *action = list->findChild<QAction *>(data->action, Qt::FindDirectChildrenOnly);
         QVERIFY2(action, qPrintable(what("has no action " + data->action)));
         COMPARE_NAMED(what(data->action + ": place"), list->children().indexOf(action),
-                      data->place);
+                      pagedata::actionList().indexOf(data->action));
         COMPARE_NAMED(what(data->action + ": category"), action->property("category").toString(),
                       data->category);
         COMPARE_NAMED(what(data->action + ": caption"), action->text(), data->caption);

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 
-packages=(g++ clang cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation2
+packages=(g++ clang libclang-rt-14-dev cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation2
           libxkbcommon-dev libjpeg62-turbo-dev libmpfr-dev libgmp-dev locales desktop-file-utils appstream dpkg-dev file lintian
           xvfb dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
           poppler-utils)

@@ -4,7 +4,6 @@
 #include "widgets/calculationrun.h"
 #include "widgets/entryfilter.h"
 
-#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -14,8 +13,6 @@
 class QLineEdit;
 
 namespace numerilo {
-
-class CalculationRunner;
 
 // A compute action's handler, by the id of the calculation it runs.
 struct PageAction

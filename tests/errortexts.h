@@ -27,6 +27,7 @@ inline QString notAnInteger(const QString &text)
 namespace reported {
 
 inline QString notANumber(const QString &text) { return raised::notAFloat(text) + u'.'; }
+inline QString notAnInteger(const QString &text) { return raised::notAnInteger(text) + u'.'; }
 
 inline const QString kEmptyText = notANumber(QString());
 inline const QString kInvalid = raised::kInvalid + u'.';

@@ -19,7 +19,7 @@ const QStringList kResults = {"Label167", "Label180", "Label181", "Label189", "L
 
 // The cone page as a user drives it: type into a column's boxes, click its
 // button, read the prefixed results. Nothing needs arming. What every page
-// does is checked in tst_pages.
+// does is checked in tst_pages, what a run computes in tst_calculations.
 class ConePageTest : public QObject
 {
     Q_OBJECT
@@ -28,8 +28,8 @@ private slots:
     void init();
     void cleanup();
 
-    void computesEachColumn_data();
-    void computesEachColumn();
+    void runWritesOnlyItsColumnsLabels_data();
+    void runWritesOnlyItsColumnsLabels();
     void readsOnlyItsOwnBoxesInOrder_data();
     void readsOnlyItsOwnBoxesInOrder();
 
@@ -64,7 +64,7 @@ QList<QLabel *> ConePageTest::results() const
     return found;
 }
 
-void ConePageTest::computesEachColumn_data()
+void ConePageTest::runWritesOnlyItsColumnsLabels_data()
 {
     QTest::addColumn<QString>("button");
     // The boxes' texts, as "Edit27=3" pairs (the others stay empty); the
@@ -72,41 +72,21 @@ void ConePageTest::computesEachColumn_data()
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("written");
 
-    QTest::newRow("cone S = 3, h = 2") << "SpeedButton19" << QStringList {"Edit27=3", "Edit28=2"}
-                                       << QStringList {"Label167=V= 2"};
-    QTest::newRow("cone S = 1, h = 1")
-        << "SpeedButton19" << QStringList {"Edit27=1", "Edit28=1"}
-        << QStringList {"Label167=V= 0,333333333333333"};
-    QTest::newRow("cone S = -3, h = 0")
-        << "SpeedButton19" << QStringList {"Edit27=-3", "Edit28=0"} << QStringList {"Label167=V= 0"};
-    QTest::newRow("right cone 3, 4")
-        << "SpeedButton20" << QStringList {"Edit29=3", "Edit30=4"}
-        << QStringList {"Label180=V = 37,6991118430775", "Label181=S = 47,1238898038469"};
-    QTest::newRow("right cone -3, 4")
-        << "SpeedButton20" << QStringList {"Edit29=-3", "Edit30=4"}
-        << QStringList {"Label180=V = 37,6991118430775", "Label181=S = -47,1238898038469"};
-    QTest::newRow("right cone r = 0")
-        << "SpeedButton20" << QStringList {"Edit29=0", "Edit30=12,5"}
-        << QStringList {"Label180=V = 0", "Label181=S = 0"};
-    // h*h is beyond the double range but not beyond the extended one.
-    QTest::newRow("right cone, huge h")
+    QTest::newRow("cone") << "SpeedButton19" << QStringList {"Edit27=1", "Edit28=1"}
+                          << QStringList {"Label167=V= 0,333333333333333"};
+    QTest::newRow("right cone")
         << "SpeedButton20" << QStringList {"Edit29=1E-300", "Edit30=1E300"}
         << QStringList {"Label180=V = 1,0471975511966E-300", "Label181=S = 3,14159265358979"};
-    QTest::newRow("truncated cone volume 1, 2, 3, a empty")
+    QTest::newRow("truncated cone volume")
         << "SpeedButton21" << QStringList {"Edit31=1", "Edit32=2", "Edit33=3"}
         << QStringList {"Label189=V = 21,9911485751286"};
-    QTest::newRow("truncated cone volume, a cylinder")
-        << "SpeedButton21" << QStringList {"Edit31=2", "Edit32=2", "Edit33=3"}
-        << QStringList {"Label189=V = 37,6991118430775"};
-    QTest::newRow("truncated cone surface 2, 1, 2, h empty")
+    QTest::newRow("truncated cone surface")
         << "SpeedButton22" << QStringList {"Edit34=2", "Edit31=1", "Edit32=2"}
         << QStringList {"Label190=S = 18,8495559215388"};
-    QTest::newRow("truncated cone surface, r = -R")
-        << "SpeedButton22" << QStringList {"Edit34=2", "Edit31=1,5", "Edit32=-1,5"}
-        << QStringList {"Label190=S = 0"};
 }
 
-void ConePageTest::computesEachColumn()
+// A run fills the bar, too.
+void ConePageTest::runWritesOnlyItsColumnsLabels()
 {
     QFETCH(QString, button);
     QFETCH(QStringList, inputs);

@@ -13,7 +13,7 @@ using namespace numerilo;
 
 // The power page as a user drives it: tick the arming box, type A and n,
 // click "Вычислить", read the result box. What every page does is checked in
-// tst_pages.
+// tst_pages, what a run computes in tst_calculations.
 class PowerPageTest : public QObject
 {
     Q_OBJECT
@@ -27,11 +27,6 @@ private slots:
     void resultBoxIsAPlainBoxInTheLightColour();
     void enterInEitherBoxRaises_data();
     void enterInEitherBoxRaises();
-    void raisesTypedNumbers_data();
-    void raisesTypedNumbers();
-    void showsEveryDigitOfALongProduct();
-    void failureKeepsThePreviousResult_data();
-    void failureKeepsThePreviousResult();
     void firstRunShowsTheResultRowEvenWhenItFails();
     void refreshKeepsTheResultRow();
 
@@ -132,77 +127,6 @@ void PowerPageTest::enterInEitherBoxRaises()
     for (QWidget *control : resultRow())
         QVERIFY(control->isVisible());
     QCOMPARE(m_page->Edit21->text(), QStringLiteral("1024"));
-}
-
-void PowerPageTest::raisesTypedNumbers_data()
-{
-    QTest::addColumn<QString>("base");
-    QTest::addColumn<QString>("exponent");
-    QTest::addColumn<QString>("result");
-
-    QTest::newRow("2^-1") << "2" << "-1" << "0,5";
-    QTest::newRow("-2^3") << "-2" << "3" << "-8";
-    QTest::newRow("-2^2") << "-2" << "2" << "4";
-    QTest::newRow("0^0") << "0" << "0" << "1";
-    QTest::newRow("5^0") << "5" << "0" << "1";
-    QTest::newRow("0^5") << "0" << "5" << "0";
-    QTest::newRow("10^-400, too small to show") << "10" << "-400" << "0";
-    QTest::newRow("1^123,5") << "1" << "123,5" << "1";
-    QTest::newRow("1^-7") << "1" << "-7" << "1";
-    QTest::newRow("2^0,5") << "2" << "0,5" << "1,4142135623731";
-    QTest::newRow("1,5^2") << "1,5" << "2" << "2,25";
-    QTest::newRow("10^20") << "10" << "20" << "1E20";
-}
-
-void PowerPageTest::raisesTypedNumbers()
-{
-    QFETCH(QString, base);
-    QFETCH(QString, exponent);
-    QFETCH(QString, result);
-    arm();
-    raise(base, exponent);
-    QCOMPARE(m_page->Edit21->text(), result);
-    QVERIFY(m_window.recorder->messages.isEmpty());
-}
-
-void PowerPageTest::showsEveryDigitOfALongProduct()
-{
-    arm();
-    // Pasted, past the filter's decimal places. Squaring in extended precision
-    // would show 7,22590235279479E86.
-    m_page->Edit19->setText(QStringLiteral("1,0000001"));
-    m_page->Edit20->setText(QStringLiteral("2000000000"));
-    QTest::mouseClick(m_page->SpeedButton3, Qt::LeftButton);
-    QCOMPARE(m_page->Edit21->text(), QStringLiteral("7,22590235254749E86"));
-    QVERIFY(m_window.recorder->messages.isEmpty());
-}
-
-void PowerPageTest::failureKeepsThePreviousResult_data()
-{
-    QTest::addColumn<QString>("base");
-    QTest::addColumn<QString>("exponent");
-    QTest::addColumn<QString>("error");
-
-    QTest::newRow("0^-1") << "0" << "-1" << reported::kDivision;
-    QTest::newRow("0^-0,5") << "0" << "-0,5" << reported::kDivision;
-    QTest::newRow("-8^0,5") << "-8" << "0,5" << reported::kInvalid;
-    QTest::newRow("10^309") << "10" << "309" << reported::kOverflow;
-    // The power with 20000 underflows, but 2^20000 is what overflows.
-    QTest::newRow("0,5^-20000") << "0,5" << "-20000" << reported::kOverflow;
-    QTest::newRow("A read before n") << "" << "" << reported::kEmptyText;
-    QTest::newRow("empty n") << "2" << "" << reported::kEmptyText;
-}
-
-void PowerPageTest::failureKeepsThePreviousResult()
-{
-    QFETCH(QString, base);
-    QFETCH(QString, exponent);
-    QFETCH(QString, error);
-    arm();
-    raise(QStringLiteral("2"), QStringLiteral("-1"));
-    raise(base, exponent);
-    QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList{error});
-    QCOMPARE(m_page->Edit21->text(), QStringLiteral("0,5"));
 }
 
 void PowerPageTest::firstRunShowsTheResultRowEvenWhenItFails()

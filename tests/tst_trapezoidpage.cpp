@@ -1,4 +1,3 @@
-#include "errortexts.h"
 #include "guitest.h"
 
 #include "pages/trapezoidpage.h"
@@ -12,7 +11,7 @@ using namespace numerilo;
 
 // The trapezoid page as a user drives it: tick the box, type a, b and h,
 // click "Вычислить", read the expression text. What every page does is
-// checked in tst_pages.
+// checked in tst_pages, what a run computes in tst_calculations.
 class TrapezoidPageTest : public QObject
 {
     Q_OBJECT
@@ -23,10 +22,7 @@ private slots:
 
     void stretchesTheRightTrapezoidToItsControl();
     void lettersLieOverTheFigures();
-    void writesTheArea_data();
-    void writesTheArea();
-    void failureKeepsThePreviousText_data();
-    void failureKeepsThePreviousText();
+    void longestAreaFitsItsLabel();
 
 private:
     void arm();
@@ -91,70 +87,16 @@ void TrapezoidPageTest::lettersLieOverTheFigures()
     }
 }
 
-void TrapezoidPageTest::writesTheArea_data()
+// The label grows with its text, the numbers as typed in it.
+void TrapezoidPageTest::longestAreaFitsItsLabel()
 {
-    QTest::addColumn<QString>("a");
-    QTest::addColumn<QString>("b");
-    QTest::addColumn<QString>("h");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("3, 5, 2") << "3" << "5" << "2" << "S = ((3+5)/2)*2=8";
-    QTest::newRow("2,5, 3,5, 4 as typed") << "2,5" << "3,5" << "4" << "S = ((2,5+3,5)/2)*4=12";
-    QTest::newRow("1, 2, 1") << "1" << "2" << "1" << "S = ((1+2)/2)*1=1,5";
-    QTest::newRow("4, 4, 0") << "4" << "4" << "0" << "S = ((4+4)/2)*0=0";
-    QTest::newRow("-3, 1, 2 is not rejected") << "-3" << "1" << "2" << "S = ((-3+1)/2)*2=-2";
-    QTest::newRow("a longer than b") << "5" << "3" << "2" << "S = ((5+3)/2)*2=8";
-    QTest::newRow("negative zero shows 0") << "4" << "-4" << "-1" << "S = ((4+-4)/2)*-1=0";
-    QTest::newRow("a + b beyond a double")
-        << "1E308" << "1E308" << "1" << "S = ((1E308+1E308)/2)*1=1E308";
-    QTest::newRow("bases cancel to the last digit")
-        << "100000000000000016384" << "-100000000000000000000" << "1"
-        << "S = ((100000000000000016384+-100000000000000000000)/2)*1=8192";
-}
-
-void TrapezoidPageTest::writesTheArea()
-{
-    QFETCH(QString, a);
-    QFETCH(QString, b);
-    QFETCH(QString, h);
-    QFETCH(QString, text);
     arm();
-    compute(a, b, h);
+    compute(QStringLiteral("100000000000000016384"), QStringLiteral("-100000000000000000000"),
+            QStringLiteral("1"));
     QVERIFY(m_window.recorder->messages.isEmpty());
-    QCOMPARE(m_page->Label83->text(), text);
+    QCOMPARE(m_page->Label83->text(),
+             QStringLiteral("S = ((100000000000000016384+-100000000000000000000)/2)*1=8192"));
     QCOMPARE(m_page->Label83->size(), m_page->Label83->sizeHint());
-}
-
-void TrapezoidPageTest::failureKeepsThePreviousText_data()
-{
-    QTest::addColumn<QString>("a");
-    QTest::addColumn<QString>("b");
-    QTest::addColumn<QString>("h");
-    QTest::addColumn<QString>("error");
-
-    QTest::newRow("b empty") << "3" << "" << "2" << reported::kEmptyText;
-    QTest::newRow("a named before b and h")
-        << "-" << "" << "" << reported::notANumber(QStringLiteral("-"));
-    QTest::newRow("b named before h")
-        << "1" << "" << "-" << reported::kEmptyText;
-    QTest::newRow("h empty") << "1" << "2" << "" << reported::kEmptyText;
-    QTest::newRow("area beyond a double")
-        << "1E308" << "1E308" << "2" << reported::kOverflow;
-    QTest::newRow("a pasted beyond a double")
-        << "1E400" << "1" << "1" << reported::kOverflow;
-}
-
-void TrapezoidPageTest::failureKeepsThePreviousText()
-{
-    QFETCH(QString, a);
-    QFETCH(QString, b);
-    QFETCH(QString, h);
-    QFETCH(QString, error);
-    arm();
-    compute(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"));
-    compute(a, b, h);
-    QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList {error});
-    QCOMPARE(m_page->Label83->text(), QStringLiteral("S = ((1+2)/2)*1=1,5"));
 }
 
 NUMERILO_GUI_TEST_MAIN(TrapezoidPageTest)

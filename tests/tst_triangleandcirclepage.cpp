@@ -11,10 +11,7 @@
 using namespace numerilo;
 
 namespace {
-using reported::kDivision;
 using reported::kEmptyText;
-using reported::kInvalid;
-using reported::kOverflow;
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
@@ -28,7 +25,7 @@ using Inputs = QStringList;
 // The triangle and circle page as a user drives it: tick one or more of the
 // four arming boxes, type sides, height, angle or radius, click a button,
 // read the bare number (left) or "S = " and the number (right). What every
-// page does is checked in tst_pages.
+// page does is checked in tst_pages, what a run computes in tst_calculations.
 class TriangleAndCirclePageTest : public QObject
 {
     Q_OBJECT
@@ -40,10 +37,8 @@ private slots:
     void theWindowOpensOnThisPage();
     void lettersLieOverTheirFigures();
     void uncheckingOneBoxDisablesSharedControls();
-    void computes_data();
-    void computes();
-    void failureKeepsThePreviousText_data();
-    void failureKeepsThePreviousText();
+    void runWritesOnlyItsOwnLabelFittedToItsText_data();
+    void runWritesOnlyItsOwnLabelFittedToItsText();
     void rightGroupNeedsTheSidesOfTheLeftGroup();
     void enterRunsOnlyTheArmedCalculationsOfTheBox();
 
@@ -154,7 +149,7 @@ void TriangleAndCirclePageTest::uncheckingOneBoxDisablesSharedControls()
     QVERIFY(!m_page->Edit13->isEnabled());
 }
 
-void TriangleAndCirclePageTest::computes_data()
+void TriangleAndCirclePageTest::runWritesOnlyItsOwnLabelFittedToItsText_data()
 {
     QTest::addColumn<Inputs>("inputs");
     QTest::addColumn<QString>("button");
@@ -162,42 +157,17 @@ void TriangleAndCirclePageTest::computes_data()
     QTest::addColumn<QString>("text");
 
     const Inputs sides345 = {"3", "4", "5", "", "", "2,5", "1"};
-    QTest::newRow("p of 3, 4, 5") << sides345 << "SpeedButton12" << "Label7" << "6";
-    QTest::newRow("S3 of 3, 4, 5") << sides345 << "SpeedButton11" << "Label114" << "6";
-    QTest::newRow("S by R = 2,5") << sides345 << "SpeedButton15" << "Label127" << "S = 6";
-    QTest::newRow("S by r = 1") << sides345 << "SpeedButton16" << "Label130" << "S = 6";
-    QTest::newRow("S1 of a = 4, h = 3") << Inputs {"4", "", "", "3"} << "SpeedButton9"
-                                        << "Label113" << "6";
-    QTest::newRow("S2 at 90 degrees") << Inputs {"3", "4", "", "", "90"} << "SpeedButton10"
-                                      << "Label115" << "6";
-    QTest::newRow("S2 at 30 degrees, not radians")
-        << Inputs {"3", "4", "", "", "30"} << "SpeedButton10" << "Label115" << "3";
-    QTest::newRow("S2 at 180 degrees is 0")
-        << Inputs {"3", "4", "", "", "180"} << "SpeedButton10" << "Label115" << "0";
-    QTest::newRow("S2 at 1E21 degrees: 280 degrees on")
-        << Inputs {"3", "4", "", "", "1E21"} << "SpeedButton10" << "Label115"
-        << "-5,90884651807325";
-    QTest::newRow("S3 of a degenerate triangle")
-        << Inputs {"1", "2", "3"} << "SpeedButton11" << "Label114" << "0";
-    QTest::newRow("S3 of a thin triangle")
-        << Inputs {"100000000", "100000000", "0,00000001"} << "SpeedButton11" << "Label114"
-        << "0,5";
-    QTest::newRow("S3 of negative sides") << Inputs {"-3", "-4", "-5"} << "SpeedButton11"
-                                          << "Label114" << "6";
-    QTest::newRow("p of 1, 2, 10") << Inputs {"1", "2", "10"} << "SpeedButton12" << "Label7"
-                                   << "6,5";
-    QTest::newRow("p keeps the 1 of 1E20 + 1 - 1E20")
-        << Inputs {"1E20", "1", "-1E20"} << "SpeedButton12" << "Label7" << "0,5";
-    QTest::newRow("S by r keeps it too")
-        << Inputs {"1E20", "1", "-1E20", "", "", "", "2"} << "SpeedButton16" << "Label130"
-        << "S = 1";
-    QTest::newRow("S by R of a lone comma side")
-        << Inputs {",", "4", "5", "", "", "1"} << "SpeedButton15" << "Label127" << "S = 0";
-    QTest::newRow("S1 of -0 shows 0") << Inputs {"-0", "", "", "3"} << "SpeedButton9"
-                                      << "Label113" << "0";
+    QTest::newRow("S1") << Inputs {"4", "", "", "3"} << "SpeedButton9" << "Label113" << "6";
+    QTest::newRow("S2") << Inputs {"3", "4", "", "", "1E21"} << "SpeedButton10" << "Label115"
+                        << "-5,90884651807325";
+    QTest::newRow("S3") << Inputs {"100000000", "100000000", "0,00000001"} << "SpeedButton11"
+                        << "Label114" << "0,5";
+    QTest::newRow("p") << Inputs {"1", "2", "10"} << "SpeedButton12" << "Label7" << "6,5";
+    QTest::newRow("S by R") << sides345 << "SpeedButton15" << "Label127" << "S = 6";
+    QTest::newRow("S by r") << sides345 << "SpeedButton16" << "Label130" << "S = 6";
 }
 
-void TriangleAndCirclePageTest::computes()
+void TriangleAndCirclePageTest::runWritesOnlyItsOwnLabelFittedToItsText()
 {
     QFETCH(Inputs, inputs);
     QFETCH(QString, button);
@@ -211,76 +181,12 @@ void TriangleAndCirclePageTest::computes()
     QCOMPARE(m_window.text(label), text);
     auto *written = m_window.control<QLabel>(label);
     QCOMPARE(written->size(), written->sizeHint());
-    // No other result changes.
     QStringList after = results();
     const int index = QStringList {"Label113", "Label115", "Label114", "Label7", "Label127",
                                    "Label130"}
                           .indexOf(label);
     after[index] = before[index];
     QCOMPARE(after, before);
-}
-
-void TriangleAndCirclePageTest::failureKeepsThePreviousText_data()
-{
-    QTest::addColumn<Inputs>("inputs");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("error");
-
-    QTest::newRow("S3 of 1, 2, 10") << Inputs {"1", "2", "10"} << "SpeedButton11" << "Label114"
-                                    << kInvalid;
-    QTest::newRow("S by R = 0") << Inputs {"3", "4", "5", "", "", "0"} << "SpeedButton15"
-                                << "Label127" << kDivision;
-    QTest::newRow("S by R = 0 of a zero side")
-        << Inputs {"0", "4", "5", "", "", "0"} << "SpeedButton15" << "Label127" << kInvalid;
-    QTest::newRow("S1 beyond the range") << Inputs {"1E200", "", "", "1E200"} << "SpeedButton9"
-                                         << "Label113" << kOverflow;
-    QTest::newRow("S2 beyond the range") << Inputs {"1E200", "1E200", "", "", "90"}
-                                         << "SpeedButton10" << "Label115" << kOverflow;
-    QTest::newRow("p beyond the range") << Inputs {"1,5E308", "1,5E308", "1,5E308"}
-                                        << "SpeedButton12" << "Label7" << kOverflow;
-    QTest::newRow("S3: p beyond the range, the area not")
-        << Inputs {"1,79E308", "1,79E308", "1E307"} << "SpeedButton11" << "Label114"
-        << kOverflow;
-    QTest::newRow("S by r: p beyond the range even with r = 0")
-        << Inputs {"1,5E308", "1,5E308", "1,5E308", "", "", "", "0"} << "SpeedButton16"
-        << "Label130" << kOverflow;
-    QTest::newRow("S1 reads a before h") << Inputs {"-", ""} << "SpeedButton9" << "Label113"
-                                         << reported::notANumber(QStringLiteral("-"));
-    QTest::newRow("S1 reads h, not b") << Inputs {"1", "-", "", ""} << "SpeedButton9"
-                                       << "Label113" << kEmptyText;
-    QTest::newRow("S2 reads b before C") << Inputs {"1", "", "", "", "-"} << "SpeedButton10"
-                                         << "Label115" << kEmptyText;
-    QTest::newRow("S2 reads C, not c") << Inputs {"1", "1", "-", "", ""} << "SpeedButton10"
-                                       << "Label115" << kEmptyText;
-    QTest::newRow("S3 reads c last") << Inputs {"1", "1", "-"} << "SpeedButton11" << "Label114"
-                                     << reported::notANumber(QStringLiteral("-"));
-    QTest::newRow("p reads b before c") << Inputs {"1", "", "-"} << "SpeedButton12" << "Label7"
-                                        << kEmptyText;
-    QTest::newRow("S by R reads c before R")
-        << Inputs {"1", "1", "", "", "", "-"} << "SpeedButton15" << "Label127" << kEmptyText;
-    QTest::newRow("S by R reads R, not r")
-        << Inputs {"1", "1", "1", "", "", "", "-"} << "SpeedButton15" << "Label127" << kEmptyText;
-    QTest::newRow("S by r reads r, not R")
-        << Inputs {"1", "1", "1", "", "", "-", ""} << "SpeedButton16" << "Label130" << kEmptyText;
-}
-
-void TriangleAndCirclePageTest::failureKeepsThePreviousText()
-{
-    QFETCH(Inputs, inputs);
-    QFETCH(QString, button);
-    QFETCH(QString, label);
-    QFETCH(QString, error);
-    arm({"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9"});
-    typeInputs({"3", "4", "5", "1", "90", "2,5", "1"});
-    m_window.click(button);
-    const QString previous = m_window.text(label);
-    QVERIFY(!previous.isEmpty());
-
-    typeInputs(inputs);
-    m_window.click(button);
-    QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList {error});
-    QCOMPARE(m_window.text(label), previous);
 }
 
 void TriangleAndCirclePageTest::rightGroupNeedsTheSidesOfTheLeftGroup()

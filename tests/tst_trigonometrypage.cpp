@@ -19,7 +19,8 @@ const QString kNoAngle = QStringLiteral("Введите число в верхн
 
 // The sine, cosine, tangent and cotangent page as a user drives it: type an
 // angle in degrees, click a function, click "Вычислить", read the result.
-// What every page does is checked in tst_pages.
+// What every page does is checked in tst_pages, what a run computes in
+// tst_calculations.
 class TrigPageTest : public QObject
 {
     Q_OBJECT
@@ -30,15 +31,8 @@ private slots:
 
     void startsWithNoFunctionInTwoColumns();
     void tabsFromTheAngleToTheFunctionsToTheResult();
-    void computesWithFourDecimals_data();
-    void computesWithFourDecimals();
-    void failureKeepsThePreviousResult_data();
-    void failureKeepsThePreviousResult();
-    void withoutAFunctionOnlyAnEmptyAngleIsAnswered_data();
-    void withoutAFunctionOnlyAnEmptyAngleIsAnswered();
+    void aFractionTypedAsTheAngleIsReported();
     void enterWithoutAFunctionOrAngleAsksForTheAngle();
-    void resultUsesAFullStopInEitherLocale_data();
-    void resultUsesAFullStopInEitherLocale();
     void choiceOutlivesRunsAndTheRefresh();
 
 private:
@@ -70,11 +64,7 @@ void TrigPageTest::init()
     QVERIFY(m_button->isVisible());
 }
 
-void TrigPageTest::cleanup()
-{
-    m_window.close();
-    pinLocale(QLocale::Russian, QLocale::Russia);
-}
+void TrigPageTest::cleanup() { m_window.close(); }
 
 QRadioButton *TrigPageTest::item(const QString &function) const
 {
@@ -143,97 +133,17 @@ void TrigPageTest::tabsFromTheAngleToTheFunctionsToTheResult()
     QCOMPARE(QApplication::focusWidget(), m_result);
 }
 
-void TrigPageTest::computesWithFourDecimals_data()
+// The angle box takes the decimal keys, so a fraction reaches the run.
+void TrigPageTest::aFractionTypedAsTheAngleIsReported()
 {
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QString>("angle");
-    QTest::addColumn<QString>("result");
-
-    QTest::newRow("sin 30") << "Sin" << "30" << "0.5000";
-    QTest::newRow("sin -30") << "Sin" << "-30" << "-0.5000";
-    QTest::newRow("sin 390, a turn further") << "Sin" << "390" << "0.5000";
-    QTest::newRow("sin 45") << "Sin" << "45" << "0.7071";
-    QTest::newRow("sin 90") << "Sin" << "90" << "1.0000";
-    // Whole multiples of 90 degrees are exact, never -0.0000.
-    QTest::newRow("sin 180 is an exact zero") << "Sin" << "180" << "0.0000";
-    QTest::newRow("cos 90 is an exact zero") << "Cos" << "90" << "0.0000";
-    QTest::newRow("cos 180") << "Cos" << "180" << "-1.0000";
-    QTest::newRow("ctg 90") << "Ctg" << "90" << "0.0000";
-    QTest::newRow("cos 60") << "Cos" << "60" << "0.5000";
-    QTest::newRow("cos 0") << "Cos" << "0" << "1.0000";
-    QTest::newRow("tg 0") << "Tg" << "0" << "0.0000";
-    QTest::newRow("tg 45") << "Tg" << "45" << "1.0000";
-    QTest::newRow("tg 60 rounds up") << "Tg" << "60" << "1.7321";
-    QTest::newRow("ctg 45") << "Ctg" << "45" << "1.0000";
-}
-
-void TrigPageTest::computesWithFourDecimals()
-{
-    QFETCH(QString, function);
-    QFETCH(QString, angle);
-    QFETCH(QString, result);
-    choose(function);
-    compute(angle);
-    QCOMPARE(m_result->text(), result);
-    QCOMPARE(m_angle->text(), angle);
-    QVERIFY(m_window.recorder->messages.isEmpty());
-}
-
-void TrigPageTest::failureKeepsThePreviousResult_data()
-{
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QString>("keys"); // typed into the emptied angle box
-    QTest::addColumn<QString>("error");
-
-    QTest::newRow("ctg 0") << "Ctg" << "0" << reported::kDivision;
-    // The poles are poles, not the huge values of a rounded angle.
-    QTest::newRow("tg 90") << "Tg" << "90" << reported::kDivision;
-    QTest::newRow("tg -270") << "Tg" << "-270" << reported::kDivision;
-    QTest::newRow("ctg 180") << "Ctg" << "180" << reported::kDivision;
-    // With a function chosen the empty angle fails before its hint is written.
-    QTest::newRow("empty angle") << "Sin" << "" << "'' is not a valid integer value.";
-    QTest::newRow("the filter lets a comma through") << "Cos" << "1,5"
-                                                     << "'1,5' is not a valid integer value.";
-}
-
-void TrigPageTest::failureKeepsThePreviousResult()
-{
-    QFETCH(QString, function);
-    QFETCH(QString, keys);
-    QFETCH(QString, error);
-    choose(QStringLiteral("Sin"));
-    compute(QStringLiteral("30"));
-    QCOMPARE(m_result->text(), QStringLiteral("0.5000"));
-
-    choose(function);
-    m_angle->clear();
+    choose(QStringLiteral("Cos"));
     m_angle->setFocus();
-    QTest::keyClicks(m_angle, keys);
-    QCOMPARE(m_angle->text(), keys);
+    QTest::keyClicks(m_angle, QStringLiteral("1,5"));
+    QCOMPARE(m_angle->text(), QStringLiteral("1,5"));
     QTest::mouseClick(m_button, Qt::LeftButton);
-    QCOMPARE(m_window.recorder->texts(MessageKind::Error), QStringList{error});
+    QCOMPARE(m_window.recorder->texts(MessageKind::Error),
+             QStringList {reported::notAnInteger(QStringLiteral("1,5"))});
     QVERIFY(m_window.recorder->texts(MessageKind::Plain).isEmpty());
-    QCOMPARE(m_result->text(), QStringLiteral("0.5000"));
-}
-
-void TrigPageTest::withoutAFunctionOnlyAnEmptyAngleIsAnswered_data()
-{
-    QTest::addColumn<QString>("angle");
-    QTest::addColumn<QString>("result");
-
-    QTest::newRow("empty angle") << "" << kNoAngle;
-    QTest::newRow("an angle") << "30" << "left over";
-}
-
-void TrigPageTest::withoutAFunctionOnlyAnEmptyAngleIsAnswered()
-{
-    QFETCH(QString, angle);
-    QFETCH(QString, result);
-    m_result->setText(QStringLiteral("left over"));
-    compute(angle);
-    QCOMPARE(m_result->text(), result);
-    QCOMPARE(m_functions->itemIndex(), -1);
-    QVERIFY(m_window.recorder->messages.isEmpty());
 }
 
 void TrigPageTest::enterWithoutAFunctionOrAngleAsksForTheAngle()
@@ -242,25 +152,6 @@ void TrigPageTest::enterWithoutAFunctionOrAngleAsksForTheAngle()
     QTest::keyClick(m_angle, Qt::Key_Return);
     QCOMPARE(m_result->text(), kNoAngle);
     QCOMPARE(QApplication::focusWidget(), m_angle);
-    QVERIFY(m_window.recorder->messages.isEmpty());
-}
-
-void TrigPageTest::resultUsesAFullStopInEitherLocale_data()
-{
-    QTest::addColumn<QString>("locale");
-
-    QTest::newRow("comma locale") << "ru_RU";
-    QTest::newRow("full stop locale") << "en_US";
-}
-
-void TrigPageTest::resultUsesAFullStopInEitherLocale()
-{
-    QFETCH(QString, locale);
-    if (locale == u"en_US")
-        pinLocale(QLocale::English, QLocale::UnitedStates);
-    choose(QStringLiteral("Cos"));
-    compute(QStringLiteral("-60"));
-    QCOMPARE(m_result->text(), QStringLiteral("0.5000"));
     QVERIFY(m_window.recorder->messages.isEmpty());
 }
 

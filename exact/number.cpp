@@ -1,5 +1,7 @@
 #include "exact/number.h"
 
+#include <mpfr.h>
+
 #include <algorithm>
 
 namespace numerilo::exact {
@@ -154,6 +156,18 @@ QString latex(const Exact &number)
     if (text(number).isEmpty())
         return {};
     return number->isZero() ? QStringLiteral("0") : written(kLatex, formOf(*number));
+}
+
+std::optional<long double> nearestLongDouble(const Exact &number)
+{
+    if (!number || !number->isRational())
+        return std::nullopt;
+    mpfr_t value;
+    mpfr_init2(value, 64);
+    mpfr_set_q(value, number->rational().get_mpq_t(), MPFR_RNDN);
+    const long double nearest = mpfr_get_ld(value, MPFR_RNDN);
+    mpfr_clear(value);
+    return nearest;
 }
 
 } // namespace numerilo::exact

@@ -59,4 +59,8 @@ QString text(const Exact &number);
 // \frac{25\pi}{4}, \frac{(3 + \sqrt{5})\pi}{2}; empty where text() is.
 QString latex(const Exact &number);
 
+// A rational number in extended precision, rounded once to nearest; none for
+// a number that is not rational, or for none.
+std::optional<long double> nearestLongDouble(const Exact &number);
+
 } // namespace numerilo::exact

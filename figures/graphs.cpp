@@ -125,7 +125,10 @@ Sketch parabola(const Number &a, const Number &b, const Number &c, const Number 
         return refused(sentence);
     return Sketch(
         sentence,
-        [a, b, c, x1, x2, separator, d = discriminant.value] {
+        [a, b, c, x1, x2, separator,
+         // The vertex lies at -D/4a: D exactly where the run has it, else
+         // its double.
+         d = exact::nearestLongDouble(discriminant.exact).value_or(discriminant.value)] {
             const long double A = a.value;
             const VertexForm curve {A, -static_cast<long double>(b.value) / (2 * A), -d / (4 * A)};
             const bool real = d >= 0 && x1 && x2;

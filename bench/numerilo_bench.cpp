@@ -658,7 +658,7 @@ void romanNumeralsShown()
 void runCosts()
 {
     numerilo::setPauseReplacement([](int) { });
-    numerilo::setMessageInterceptor([](numerilo::MessageKind, const QString &) { });
+    numerilo::setMessageInterceptor([](numerilo::MessageKind, const QString &) { return true; });
     TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

@@ -11,8 +11,6 @@ namespace numerilo {
 
 namespace {
 
-// --- LaTeX of typed and shown texts -----------------------------------------
-
 // What a LaTeX document with amsmath, and KaTeX, set as they stand: printable
 // ASCII and the Cyrillic letters. Anything else a paste can bring (control
 // and format characters, U+FFFD, line separators, other scripts) is one mark.
@@ -21,8 +19,9 @@ bool typesetAsIs(QChar c)
     return (c >= u' ' && c <= u'~') || (c >= u'\u0400' && c <= u'\u045F');
 }
 
-// Text for text mode, every special character escaped.
-QString latexEscaped(const QString &text)
+} // namespace
+
+QString latexText(const QString &text)
 {
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -62,6 +61,15 @@ QString latexEscaped(const QString &text)
     return out;
 }
 
+SolutionLine solutionTextLine(SolutionLine::Kind kind, const QString &text)
+{
+    const QString escaped = latexText(text);
+    return {kind, text,
+            kind == SolutionLine::Text ? escaped : QStringLiteral("\\textbf{%1}").arg(escaped)};
+}
+
+namespace {
+
 // A number as typed or shown ("2,5", "-1,5E-17") in math; any other text a
 // box held goes in as text: "\text{abc}".
 QString latexValue(const QString &value)
@@ -70,7 +78,7 @@ QString latexValue(const QString &value)
         QStringLiteral("^(-?[0-9]+)(?:([,.])([0-9]+))?(?:E([-+]?[0-9]+))?$"));
     const QRegularExpressionMatch number = kNumber.match(value);
     if (!number.hasMatch())
-        return value.isEmpty() ? QString() : QStringLiteral("\\text{%1}").arg(latexEscaped(value));
+        return value.isEmpty() ? QString() : QStringLiteral("\\text{%1}").arg(latexText(value));
     QString out = number.captured(1);
     if (number.hasCaptured(2))
         out += u'{' + number.captured(2) + u'}' + number.captured(3);
@@ -120,16 +128,9 @@ SolutionLine resultLine(const char *name, const RunRecord::Result &result,
     line.latex += latexValue(result.value);
     if (!result.note.isEmpty()) {
         line.plain += u' ' + result.note;
-        line.latex += QStringLiteral("\\ \\text{%1}").arg(latexEscaped(result.note));
+        line.latex += QStringLiteral("\\ \\text{%1}").arg(latexText(result.note));
     }
     return line;
-}
-
-SolutionLine textLine(SolutionLine::Kind kind, const QString &text)
-{
-    const QString escaped = latexEscaped(text);
-    return {kind, text,
-            kind == SolutionLine::Text ? escaped : QStringLiteral("\\textbf{%1}").arg(escaped)};
 }
 
 // The formula lines of a run that ended well: a formula whose results the
@@ -145,10 +146,13 @@ bool formulaRan(const CalculationFormula &formula, const RunRecord &step)
            });
 }
 
-void addCalculation(QList<SolutionLine> &lines, const RunRecord &step)
+} // namespace
+
+QList<SolutionLine> stepLines(const RunRecord &step)
 {
+    QList<SolutionLine> lines;
     const Calculation &calculation = *step.calculation;
-    lines << textLine(SolutionLine::Name, utf8(calculation.name));
+    lines << solutionTextLine(SolutionLine::Name, utf8(calculation.name));
     SolutionLine pictures {SolutionLine::Pictures, {}, {}};
     for (const CalculationFormula &formula : calculation.formulas) {
         if (formulaRan(formula, step))
@@ -177,7 +181,7 @@ void addCalculation(QList<SolutionLine> &lines, const RunRecord &step)
         }
         lines << SolutionLine {SolutionLine::Formula, plainInputs.join(QStringLiteral("; ")),
                                latexInputs.join(QStringLiteral(",\\quad "))};
-        lines << textLine(SolutionLine::Text, QStringLiteral("Ошибка: ") + step.message);
+        lines << solutionTextLine(SolutionLine::Text, QStringLiteral("Ошибка: ") + step.message);
     } else {
         for (const CalculationFormula &formula : calculation.formulas) {
             if (!formulaRan(formula, step))
@@ -194,30 +198,29 @@ void addCalculation(QList<SolutionLine> &lines, const RunRecord &step)
         }
     }
     if (!step.sentence().isEmpty())
-        lines << textLine(SolutionLine::Text, step.sentence());
+        lines << solutionTextLine(SolutionLine::Text, step.sentence());
+    return lines;
 }
-
-} // namespace
 
 QList<SolutionLine> solutionLines(const Solution &solution)
 {
     if (solution.isEmpty()) {
-        return {textLine(SolutionLine::Text,
+        return {solutionTextLine(SolutionLine::Text,
                          solution.title + QStringLiteral(": ещё ничего не вычислено"))};
     }
-    QList<SolutionLine> lines = {textLine(SolutionLine::Title, solution.title)};
+    QList<SolutionLine> lines = {solutionTextLine(SolutionLine::Title, solution.title)};
     for (const RunRecord &step : solution.steps)
-        addCalculation(lines, step);
+        lines += stepLines(step);
     return lines;
 }
 
 namespace {
 // A blank line before each calculation's name.
 template<class Write>
-QString joined(const Solution &solution, QList<SolutionLine::Kind> left, Write write)
+QString joined(const QList<SolutionLine> &lines, QList<SolutionLine::Kind> left, Write write)
 {
     QStringList out;
-    for (const SolutionLine &line : solutionLines(solution)) {
+    for (const SolutionLine &line : lines) {
         if (left.contains(line.kind))
             continue;
         if (line.kind == SolutionLine::Name)
@@ -230,17 +233,32 @@ QString joined(const Solution &solution, QList<SolutionLine::Kind> left, Write w
 
 QString solutionPlainText(const Solution &solution)
 {
-    return joined(solution, {SolutionLine::Pictures},
+    return joined(solutionLines(solution), {SolutionLine::Pictures},
                   [](const SolutionLine &line) { return line.plain; });
 }
 
-QString solutionLatex(const Solution &solution)
+QString solutionLatex(const Solution &solution) { return linesLatex(solutionLines(solution)); }
+
+QString linesLatex(const QList<SolutionLine> &lines)
 {
-    return joined(solution, {SolutionLine::Pictures, SolutionLine::FigureCaption},
+    return joined(lines, {SolutionLine::Pictures, SolutionLine::FigureCaption},
                   [](const SolutionLine &line) {
-        return line.kind == SolutionLine::Formula ? QStringLiteral("\\[ %1 \\]").arg(line.latex)
-                                                  : line.latex;
-    });
+                      return line.kind == SolutionLine::Formula
+                          ? QStringLiteral("\\[ %1 \\]").arg(line.latex)
+                          : line.latex;
+                  });
 }
+
+QString latexDocumentStart()
+{
+    return QStringLiteral("\\documentclass{article}\n"
+                          "\\usepackage[T2A]{fontenc}\n"
+                          "\\usepackage[utf8]{inputenc}\n"
+                          "\\usepackage[russian]{babel}\n"
+                          "\\usepackage{amsmath}\n"
+                          "\\begin{document}\n");
+}
+
+QString latexDocumentEnd() { return QStringLiteral("\\end{document}\n"); }
 
 } // namespace numerilo

@@ -37,12 +37,29 @@ struct SolutionLine
 // line saying so.
 QList<SolutionLine> solutionLines(const Solution &solution);
 
+// The lines of one step: its name, its pictures, each formula, the formula
+// with the typed numbers, the results, or the inputs and the error; and what
+// the numbers say.
+QList<SolutionLine> stepLines(const RunRecord &step);
+// A line of text, escaped for LaTeX (a name or title in bold).
+SolutionLine solutionTextLine(SolutionLine::Kind kind, const QString &text);
+// Text for LaTeX's text mode, every special character escaped; characters a
+// document cannot set as one mark.
+QString latexText(const QString &text);
+
 // One line per step, a blank line after the title and between calculations;
 // a figure as what it shows: "Рисунок: …".
 QString solutionPlainText(const Solution &solution);
 // A fragment for a LaTeX document with amsmath: each formula line in \[ \],
 // the title and names in \textbf{}, other text as paragraphs.
 QString solutionLatex(const Solution &solution);
+// The same of any lines.
+QString linesLatex(const QList<SolutionLine> &lines);
+
+// A complete LaTeX document with amsmath around such fragments, set in
+// Russian.
+QString latexDocumentStart();
+QString latexDocumentEnd();
 
 
 } // namespace numerilo

@@ -2,6 +2,7 @@
 
 #include "calc/catalogue.h"
 #include "calc/schoolnotation.h"
+#include "calc/solutiontext.h"
 #include "cli/json.h"
 #include "cli/records.h"
 #include "cli/wording.h"
@@ -132,7 +133,7 @@ void runBatch(QIODevice &in, QIODevice &out, QIODevice &err, BatchForm form, QCh
 {
     BatchReader reader(in);
     if (form == BatchForm::Latex)
-        out.write(latexDocumentStart());
+        out.write(latexDocumentStart().toUtf8());
     while (const std::optional<BatchLine> line = reader.next()) {
         const Exercise exercise = exerciseOf(*line);
         if (!exercise.error.isEmpty()) {
@@ -159,7 +160,7 @@ void runBatch(QIODevice &in, QIODevice &out, QIODevice &err, BatchForm form, QCh
             out.write(runLatex(record).toUtf8() + '\n');
     }
     if (form == BatchForm::Latex)
-        out.write(latexDocumentEnd());
+        out.write(latexDocumentEnd().toUtf8());
 }
 
 } // namespace numerilo::cli

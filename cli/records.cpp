@@ -135,18 +135,6 @@ QString runLatex(const RunRecord &record)
     return solutionLatex(solution);
 }
 
-QByteArray latexDocumentStart()
-{
-    return "\\documentclass{article}\n"
-           "\\usepackage[T2A]{fontenc}\n"
-           "\\usepackage[utf8]{inputenc}\n"
-           "\\usepackage[russian]{babel}\n"
-           "\\usepackage{amsmath}\n"
-           "\\begin{document}\n";
-}
-
-QByteArray latexDocumentEnd() { return "\\end{document}\n"; }
-
 QByteArray catalogueText()
 {
     QByteArray out;

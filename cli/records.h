@@ -23,10 +23,6 @@ QByteArray runJson(const RunRecord &record, std::optional<qint64> line = std::nu
 // under its page's title.
 QString runLatex(const RunRecord &record);
 
-// A complete LaTeX document around solutions' fragments, for a batch.
-QByteArray latexDocumentStart();
-QByteArray latexDocumentEnd();
-
 // The catalogue, one calculation a line (id, page, name, inputs), or as one
 // JSON array.
 QByteArray catalogueText();

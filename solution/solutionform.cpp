@@ -1,43 +1,62 @@
 #include "solution/solutionform.h"
 
-#include "solution/solutiondocument.h"
+#include "document/notebookpages.h"
+#include "solution/notebookview.h"
 #include "widgets/messages.h"
 #include "widgets/pagecontrols.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QListView>
 #include <QMimeData>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QTextDocument>
-#include <QTextEdit>
-#include <QTextBlock>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace numerilo {
 
 namespace {
+
+// The filters a save dialog offers for the kind of file proposed.
+QString filtersFor(const QString &proposed)
+{
+    if (proposed.endsWith(QStringLiteral(".pdf")))
+        return QStringLiteral("PDF (*.pdf)");
+    if (proposed.endsWith(QStringLiteral(".numerilo")))
+        return QStringLiteral("Тетрадь Numerilo (*.numerilo)");
+    if (proposed.endsWith(QStringLiteral(".svg")))
+        return QStringLiteral("SVG (*.svg);;PNG (*.png)");
+    return QStringLiteral("LaTeX (*.tex);;Markdown (*.md);;Текст (*.txt);;PDF (*.pdf)");
+}
+
 SolutionForm::SaveFileDialog &saveFileDialog()
 {
     static SolutionForm::SaveFileDialog dialog = [](QWidget *parent, const QString &proposed) {
-        if (proposed.endsWith(QStringLiteral(".pdf")))
-            return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить PDF"), proposed,
-                                                QStringLiteral("PDF (*.pdf)"));
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить рисунок"), proposed,
-                                            QStringLiteral("SVG (*.svg);;PNG (*.png)"));
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить"), proposed,
+                                            filtersFor(proposed));
+    };
+    return dialog;
+}
+
+SolutionForm::OpenFileDialog &openFileDialog()
+{
+    static SolutionForm::OpenFileDialog dialog = [](QWidget *parent, const QString &folder) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть тетрадь"), folder,
+                                            QStringLiteral("Тетрадь Numerilo (*.numerilo)"));
     };
     return dialog;
 }
@@ -54,7 +73,7 @@ SolutionForm::PrintDialog &printDialog()
 // A figure copied or saved as a picture, in pixels of a 96-per-inch screen.
 constexpr QSizeF kCopiedFigureSize(440, 330);
 
-// `what` in the accusative: "решение", "рисунок".
+// `what` in the accusative: "решение", "рисунок", "тетрадь".
 QString cannotSave(const QString &what, const QString &path, const QString &error)
 {
     return QStringLiteral("Не удалось сохранить %1 в файл «%2»: %3.\nПроверьте, что папка "
@@ -70,22 +89,61 @@ QPushButton *addFormButton(QWidget *form, QLayout *row, const char *name, const 
     row->addWidget(button);
     return button;
 }
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 } // namespace
 
-SolutionForm::SolutionForm(QWidget *parent) : QDialog(parent)
+SolutionForm::SolutionForm(Notebook *notebook, QWidget *parent)
+    : QDialog(parent), m_notebook(notebook)
 {
     setObjectName(QStringLiteral("SolutionForm"));
     setWindowTitle(QStringLiteral("Решение"));
     setFont(windowFont());
     setModal(false);
-    resize(520, 420);
+    resize(560, 480);
 
-    SolutionText = new QTextEdit(this);
-    SolutionText->setObjectName(QStringLiteral("SolutionText"));
-    SolutionText->setReadOnly(true);
-    SolutionText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    SolutionText->setAccessibleName(QStringLiteral("Решение"));
-    SolutionText->installEventFilter(this);
+    auto *notebookButtons = new QHBoxLayout;
+    NotebookPageOnly = new QCheckBox(QStringLiteral("Только страница в окне"), this);
+    NotebookPageOnly->setObjectName(QStringLiteral("NotebookPageOnly"));
+    notebookButtons->addWidget(NotebookPageOnly);
+    notebookButtons->addStretch();
+    NotebookOpen = addFormButton(this, notebookButtons, "NotebookOpen",
+                                 QStringLiteral("Открыть тетрадь…"));
+    NotebookSaveAs = addFormButton(this, notebookButtons, "NotebookSaveAs",
+                                   QStringLiteral("Сохранить тетрадь как…"));
+    NotebookExport = addFormButton(this, notebookButtons, "NotebookExport",
+                                   QStringLiteral("Экспорт…"));
+    NotebookClear = addFormButton(this, notebookButtons, "NotebookClear",
+                                  QStringLiteral("Очистить тетрадь"));
+
+    m_model = new NotebookModel(notebook, this);
+    NotebookView = new QListView(this);
+    NotebookView->setObjectName(QStringLiteral("NotebookView"));
+    NotebookView->setAccessibleName(QStringLiteral("Тетрадь"));
+    NotebookView->setModel(m_model);
+    m_delegate = new ExerciseDelegate(NotebookView);
+    NotebookView->setItemDelegate(m_delegate);
+    NotebookView->setSelectionMode(QAbstractItemView::SingleSelection);
+    NotebookView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    NotebookView->setResizeMode(QListView::Adjust);
+    NotebookView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    NotebookView->installEventFilter(this);
+
+    NotebookDelete = new QAction(QStringLiteral("Удалить упражнение"), NotebookView);
+    NotebookDelete->setObjectName(QStringLiteral("NotebookDelete"));
+    NotebookDelete->setShortcut(QKeySequence::Delete);
+    NotebookDelete->setShortcutContext(Qt::WidgetShortcut);
+    NotebookView->addAction(NotebookDelete);
+    NotebookUndo = new QAction(QStringLiteral("Отменить"), this);
+    NotebookUndo->setObjectName(QStringLiteral("NotebookUndo"));
+    NotebookUndo->setShortcut(QKeySequence::Undo);
+    NotebookUndo->setShortcutContext(Qt::WindowShortcut);
+    addAction(NotebookUndo);
+    NotebookView->addAction(NotebookUndo);
 
     auto *buttons = new QHBoxLayout;
     SolutionCopy = addFormButton(this, buttons, "SolutionCopy", QStringLiteral("Копировать"));
@@ -103,10 +161,12 @@ SolutionForm::SolutionForm(QWidget *parent) : QDialog(parent)
     figureButtons->addStretch();
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(SolutionText);
+    layout->addLayout(notebookButtons);
+    layout->addWidget(NotebookView);
     layout->addLayout(buttons);
     layout->addLayout(figureButtons);
 
+    connect(NotebookPageOnly, &QCheckBox::toggled, this, &SolutionForm::showPageOnly);
     connect(SolutionCopy, &QPushButton::clicked, this, &SolutionForm::SolutionCopyClick);
     connect(SolutionCopyLatex, &QPushButton::clicked, this, &SolutionForm::SolutionCopyLatexClick);
     connect(SolutionPrint, &QPushButton::clicked, this, &SolutionForm::SolutionPrintClick);
@@ -115,34 +175,82 @@ SolutionForm::SolutionForm(QWidget *parent) : QDialog(parent)
             &SolutionForm::SolutionCopyFigureClick);
     connect(SolutionSaveFigure, &QPushButton::clicked, this,
             &SolutionForm::SolutionSaveFigureClick);
+    connect(NotebookOpen, &QPushButton::clicked, this, &SolutionForm::NotebookOpenClick);
+    connect(NotebookSaveAs, &QPushButton::clicked, this, &SolutionForm::NotebookSaveAsClick);
+    connect(NotebookExport, &QPushButton::clicked, this, &SolutionForm::NotebookExportClick);
+    connect(NotebookClear, &QPushButton::clicked, this, &SolutionForm::NotebookClearClick);
+    connect(NotebookDelete, &QAction::triggered, this, &SolutionForm::NotebookDeleteExecute);
+    connect(NotebookUndo, &QAction::triggered, this, &SolutionForm::NotebookUndoExecute);
     // Ctrl+C with the focus on a button; in the view, the filter below.
     auto *copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &SolutionForm::SolutionCopyClick);
 
-    setSolution({});
+    // The newest exercise in view as it comes.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
+        enableButtons();
+        NotebookView->scrollToBottom();
+    });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &SolutionForm::enableButtons);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        enableButtons();
+        NotebookView->scrollToBottom();
+    });
+    connect(NotebookView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &SolutionForm::enableButtons);
+    enableButtons();
 }
 
-void SolutionForm::setSolution(const Solution &solution)
+void SolutionForm::setPageInView(const QString &title)
 {
-    m_solution = solution;
-    fill();
-    for (QPushButton *button : {SolutionCopy, SolutionCopyLatex, SolutionPrint, SolutionSavePdf})
-        button->setEnabled(!m_solution.isEmpty());
-    const bool drawn = chosenFigureStep();
+    m_pageInView = title;
+    if (NotebookPageOnly->isChecked())
+        m_model->showPage(title);
+}
+
+void SolutionForm::showPageOnly(bool pageOnly) { m_model->showPage(pageOnly ? m_pageInView : QString()); }
+
+QList<NumberedExercise> SolutionForm::shown() const { return m_model->shown(); }
+
+QString SolutionForm::shownText() const { return notebookText(shown()); }
+
+QString SolutionForm::shownLatex() const
+{
+    QList<SolutionLine> lines;
+    for (const NumberedExercise &exercise : shown())
+        lines += exerciseLines(exercise);
+    return linesLatex(lines);
+}
+
+const QTextDocument *SolutionForm::exerciseDocument(int row) const
+{
+    return m_delegate->document(m_model->index(row));
+}
+
+void SolutionForm::enableButtons()
+{
+    const bool any = m_model->rowCount() > 0;
+    for (QPushButton *button : {SolutionCopy, SolutionCopyLatex, SolutionPrint, SolutionSavePdf,
+                                NotebookExport})
+        button->setEnabled(any);
+    NotebookSaveAs->setEnabled(!m_notebook->exercises().isEmpty());
+    NotebookClear->setEnabled(!m_notebook->exercises().isEmpty());
+    const bool drawn = figureExercise();
     SolutionCopyFigure->setEnabled(drawn);
     SolutionSaveFigure->setEnabled(drawn);
 }
 
-void SolutionForm::fill()
+void SolutionForm::redraw()
 {
-    m_stepBlocks = fillDocument(SolutionText->document(), m_solution, lookOnScreen(SolutionText));
+    m_delegate->forget();
+    NotebookView->doItemsLayout();
+    NotebookView->viewport()->update();
 }
 
 void SolutionForm::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        fill();
+        redraw();
 }
 
 void SolutionForm::showEvent(QShowEvent *event)
@@ -151,38 +259,53 @@ void SolutionForm::showEvent(QShowEvent *event)
     // The formula pictures are drawn for the pixel ratio of the screen.
     if (!m_followsItsScreen && windowHandle()) {
         m_followsItsScreen = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, &SolutionForm::fill);
-        fill();
+        connect(windowHandle(), &QWindow::screenChanged, this, &SolutionForm::redraw);
+        redraw();
     }
+    NotebookView->scrollToBottom();
 }
 
-const RunRecord *SolutionForm::chosenFigureStep() const
+int SolutionForm::chosenRow() const
 {
-    const auto drawn = [](const RunRecord &step) { return step.sketch && step.sketch->drawing(); };
-    const int cursorBlock = SolutionText->textCursor().blockNumber();
-    const RunRecord *chosen = nullptr;
-    for (qsizetype i = 0; i < m_solution.steps.size() && i < m_stepBlocks.size(); ++i) {
-        if (m_stepBlocks[i] <= cursorBlock && drawn(m_solution.steps[i]))
-            chosen = &m_solution.steps[i];
+    const QModelIndex current = NotebookView->currentIndex();
+    return current.isValid() && NotebookView->selectionModel()->isSelected(current) ? current.row()
+                                                                                   : -1;
+}
+
+const Exercise *SolutionForm::figureExercise() const
+{
+    const auto drawn = [](const Exercise &exercise) {
+        return exercise.record && exercise.record->sketch && exercise.record->sketch->drawing();
+    };
+    if (const int row = chosenRow(); row >= 0) {
+        const Exercise &chosen = *m_model->exercise(row).exercise;
+        if (drawn(chosen))
+            return &chosen;
     }
-    for (qsizetype i = m_solution.steps.size() - 1; !chosen && i >= 0; --i) {
-        if (drawn(m_solution.steps[i]))
-            chosen = &m_solution.steps[i];
+    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
+        const Exercise &exercise = *m_model->exercise(row).exercise;
+        if (drawn(exercise))
+            return &exercise;
     }
-    return chosen;
+    return nullptr;
 }
 
 bool SolutionForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // Ctrl+C in the view copies the selection, or the whole solution when
-    // nothing is selected.
-    if (watched == SolutionText
+    // Ctrl+C in the view copies the exercise chosen, or everything shown when
+    // none is.
+    if (watched == NotebookView
         && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Copy) && !SolutionText->textCursor().hasSelection()) {
+        if (key->matches(QKeySequence::Copy)) {
             event->accept();
-            if (event->type() == QEvent::KeyPress && !m_solution.isEmpty())
-                SolutionCopyClick();
+            if (event->type() == QEvent::KeyPress) {
+                const int row = chosenRow();
+                if (row >= 0)
+                    QGuiApplication::clipboard()->setText(notebookText({m_model->exercise(row)}));
+                else
+                    SolutionCopyClick();
+            }
             return event->type() == QEvent::KeyPress;
         }
     }
@@ -191,40 +314,114 @@ bool SolutionForm::eventFilter(QObject *watched, QEvent *event)
 
 void SolutionForm::SolutionCopyClick()
 {
-    if (!m_solution.isEmpty())
-        QGuiApplication::clipboard()->setText(solutionPlainText(m_solution));
+    if (m_model->rowCount() > 0)
+        QGuiApplication::clipboard()->setText(shownText());
 }
 
-void SolutionForm::SolutionCopyLatexClick()
-{
-    QGuiApplication::clipboard()->setText(solutionLatex(m_solution));
-}
+void SolutionForm::SolutionCopyLatexClick() { QGuiApplication::clipboard()->setText(shownLatex()); }
 
 void SolutionForm::SolutionPrintClick()
 {
     QPrinter printer;
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Решение — ") + m_solution.title);
+    printer.setDocName(QStringLiteral("Тетрадь"));
     if (printDialog()(&printer, this))
-        printSolution(m_solution, &printer);
+        printExercises(shown(), &printer);
+}
+
+void SolutionForm::exportPdf(const QString &path)
+{
+    const QList<NumberedExercise> exercises = shown();
+    QProgressDialog progress(QStringLiteral("Сохранение PDF…"), QStringLiteral("Отмена"), 0,
+                             int(exercises.size()), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    QString error;
+    const bool saved = saveExercisesPdf(
+        exercises, QStringLiteral("Тетрадь"), path,
+        [&progress](qsizetype done) {
+            progress.setValue(int(done));
+            return !progress.wasCanceled();
+        },
+        &error);
+    if (!saved && !error.isEmpty())
+        showMessage(MessageKind::Error, cannotSave(QStringLiteral("тетрадь"), path, error));
 }
 
 void SolutionForm::SolutionSavePdfClick()
 {
-    const QString path = saveFileDialog()(this, proposedPdfPath(m_solution.title));
+    const QString path = saveFileDialog()(this, proposedPath(QStringLiteral("Тетрадь"),
+                                                             QStringLiteral(".pdf")));
+    if (!path.isEmpty())
+        exportPdf(path);
+}
+
+void SolutionForm::exportAs(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"pdf") {
+        exportPdf(path);
+        return;
+    }
+    const QList<NumberedExercise> exercises = shown();
+    const QString text = suffix == u"tex" ? notebookLatex(exercises)
+        : suffix == u"md"                 ? notebookMarkdown(exercises)
+                                          : notebookText(exercises);
+    QString error;
+    if (!writeWhole(path, text.toUtf8(), &error))
+        showMessage(MessageKind::Error, cannotSave(QStringLiteral("тетрадь"), path, error));
+}
+
+void SolutionForm::NotebookExportClick()
+{
+    const QString path = saveFileDialog()(this, proposedPath(QStringLiteral("Тетрадь"),
+                                                             QStringLiteral(".tex")));
+    if (!path.isEmpty())
+        exportAs(path);
+}
+
+void SolutionForm::NotebookSaveAsClick()
+{
+    const QString path = saveFileDialog()(this, proposedPath(QStringLiteral("Тетрадь"),
+                                                             QStringLiteral(".numerilo")));
     if (path.isEmpty())
         return;
     QString error;
-    if (!saveSolutionPdf(m_solution, path, &error))
-        showMessage(MessageKind::Error, cannotSave(QStringLiteral("решение"), path, error));
+    if (!writeWhole(path, notebookBytes(m_notebook->file()), &error))
+        showMessage(MessageKind::Error, cannotSave(QStringLiteral("тетрадь"), path, error));
 }
+
+void SolutionForm::NotebookOpenClick()
+{
+    const QString path = openFileDialog()(this, documentsFolder());
+    if (!path.isEmpty())
+        emit openRequested(path);
+}
+
+void SolutionForm::NotebookClearClick()
+{
+    if (m_notebook->exercises().isEmpty())
+        return;
+    if (askQuestion(QStringLiteral("Очистить тетрадь? Все её упражнения будут удалены; "
+                                   "вернуть их можно командой «Отменить» (Ctrl+Z).")))
+        m_notebook->clear();
+}
+
+void SolutionForm::NotebookDeleteExecute()
+{
+    const int row = chosenRow();
+    if (row >= 0)
+        m_notebook->remove(m_model->indexOf(row));
+}
+
+void SolutionForm::NotebookUndoExecute() { m_notebook->undo(); }
 
 void SolutionForm::SolutionCopyFigureClick()
 {
-    const RunRecord *step = chosenFigureStep();
-    if (!step)
+    const Exercise *exercise = figureExercise();
+    if (!exercise)
         return;
-    const figure::Drawing &drawing = *step->sketch->drawing();
+    const figure::Drawing &drawing = *exercise->record->sketch->drawing();
     const figure::Colours colours = lookOnPaper().figure;
     auto *picture = new QMimeData;
     picture->setImageData(figureImage(drawing, kCopiedFigureSize, 2.0, colours));
@@ -234,17 +431,17 @@ void SolutionForm::SolutionCopyFigureClick()
 
 void SolutionForm::SolutionSaveFigureClick()
 {
-    const RunRecord *step = chosenFigureStep();
-    if (!step)
+    const Exercise *exercise = figureExercise();
+    if (!exercise)
         return;
-    const QString path = saveFileDialog()(this, proposedFigurePath(*step));
+    const QString path = saveFileDialog()(this, proposedFigurePath(*exercise));
     if (path.isEmpty())
         return;
-    const figure::Drawing &drawing = *step->sketch->drawing();
+    const figure::Drawing &drawing = *exercise->record->sketch->drawing();
     const figure::Colours colours = lookOnPaper().figure;
     const bool png = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
     QString error;
-    const bool saved = saveSafely(
+    const bool saved = saveWhole(
         path,
         [&](QIODevice *file) {
             if (png)
@@ -261,83 +458,21 @@ void SolutionForm::setSaveFileDialog(SaveFileDialog dialog)
     saveFileDialog() = std::move(dialog);
 }
 
+void SolutionForm::setOpenFileDialog(OpenFileDialog dialog)
+{
+    openFileDialog() = std::move(dialog);
+}
+
 void SolutionForm::setPrintDialog(PrintDialog dialog) { printDialog() = std::move(dialog); }
 
-QString proposedPdfPath(const QString &title)
+QString proposedPath(const QString &name, const QString &suffix)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder).filePath(QStringLiteral("Решение — %1.pdf").arg(title.section(u'/', -1)));
+    return QDir(documentsFolder()).filePath(name + suffix);
 }
 
-void printSolution(const Solution &solution, QPagedPaintDevice *device)
+QString proposedFigurePath(const Exercise &exercise)
 {
-    device->setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
-    QTextDocument document;
-    // Laid out for the device, so that points and pictures keep their size.
-    document.documentLayout()->setPaintDevice(device);
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPointSize(12);
-    document.setDefaultFont(font);
-    fillDocument(&document, solution, lookOnPaper());
-    const QSizeF page(device->width(), device->height());
-    document.setPageSize(page);
-
-    QPainter painter(device);
-    // Line art keeps its edges: no JPEG for the pictures.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    for (int index = 0; index < document.pageCount(); ++index) {
-        if (index > 0)
-            device->newPage();
-        const QRectF shown(QPointF(0, index * page.height()), page);
-        painter.save();
-        painter.translate(0, -shown.top());
-        document.drawContents(&painter, shown);
-        painter.restore();
-    }
-}
-
-bool saveSafely(const QString &path, const std::function<bool(QIODevice *)> &write,
-                QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    // The last writes wait in the buffer: a failure to write them shows in
-    // the flush, which the commit would not report. Left uncommitted, the
-    // temporary file goes.
-    if (!write(&file) || !file.flush()) {
-        *error = file.errorString();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool saveSolutionPdf(const Solution &solution, const QString &path, QString *error)
-{
-    return saveSafely(
-        path,
-        [&solution](QIODevice *file) {
-            QPdfWriter writer(file);
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            writer.setTitle(QStringLiteral("Решение — ") + solution.title);
-            writer.setCreator(QStringLiteral("Numerilo"));
-            printSolution(solution, &writer);
-            return true;
-        },
-        error);
-}
-
-QString proposedFigurePath(const RunRecord &step)
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder).filePath(
-        QStringLiteral("Рисунок — %1.svg").arg(QString::fromUtf8(step.calculation->name)));
+    return proposedPath(QStringLiteral("Рисунок — ") + exercise.name(), QStringLiteral(".svg"));
 }
 
 } // namespace numerilo

@@ -120,6 +120,9 @@ class Session:
                 "LANGUAGE": "ru",
                 "PATH": tools + os.pathsep + env.get("PATH", ""),
                 "XDG_RUNTIME_DIR": self.scratch,
+                # Its notebook and settings stay in the session's folder.
+                "XDG_DATA_HOME": os.path.join(self.scratch, "data"),
+                "XDG_CONFIG_HOME": os.path.join(self.scratch, "config"),
             }
         )
         self.app_process = self.start([self.program], env)

@@ -54,6 +54,7 @@ public:
     {
         static const bool applicationSetUp = (numerilo::setUpApplication(), true);
         Q_UNUSED(applicationSetUp);
+        guitest::forgetDataAndSettings();
         recorder = std::make_unique<MessageRecorder>();
         pauses = std::make_unique<PauseStandIn>();
         form = std::make_unique<numerilo::TForm1>();

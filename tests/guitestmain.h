@@ -5,6 +5,8 @@
 // size) is left out of the log. Every other message still reaches it.
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace guitest {
@@ -21,6 +23,26 @@ inline void withoutSizeHintNoise(QtMsgType type, const QMessageLogContext &conte
     if (type == QtWarningMsg && message.contains(QLatin1String("propagateSizeHints")))
         return;
     testLogHandler()(type, context, message);
+}
+
+// The program's data and settings go to a folder of the test's own, never the
+// user's: its notebook and its "Numerilo.conf".
+inline QTemporaryDir &homeOfTheTest()
+{
+    static QTemporaryDir home;
+    return home;
+}
+inline void keepDataInTheTestsHome()
+{
+    qputenv("XDG_DATA_HOME", QDir(homeOfTheTest().path()).filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME",
+            QDir(homeOfTheTest().path()).filePath(QStringLiteral("config")).toUtf8());
+}
+// Starts the next window as on a new computer: no notebook, no settings.
+inline void forgetDataAndSettings()
+{
+    for (const char *folder : {"data", "config"})
+        QDir(QDir(homeOfTheTest().path()).filePath(QString::fromLatin1(folder))).removeRecursively();
 }
 
 // Runs the tests of `TestObject` in the application made by the caller; the
@@ -41,6 +63,7 @@ int runGuiTest(int argc, char *argv[])
 #define NUMERILO_GUI_TEST_MAIN(TestObject)                                                       \
     int main(int argc, char *argv[])                                                             \
     {                                                                                            \
+        guitest::keepDataInTheTestsHome();                                                       \
         QApplication app(argc, argv);                                                            \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                               \

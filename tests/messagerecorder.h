@@ -23,6 +23,7 @@ public:
     {
         numerilo::setMessageInterceptor([this](numerilo::MessageKind kind, const QString &text) {
             messages.append({kind, text});
+            return answer;
         });
         // Repeating: a single shot would fire before the busy indicator lets
         // a box come up.
@@ -48,6 +49,7 @@ public:
 
     QList<Message> messages;
     QStringList unexpectedBoxes;
+    bool answer = true; // to every question
 
 private:
     QTimer m_watchdog;

@@ -60,8 +60,10 @@ public:
             calls.append({owner, verb, item, parameters, directory, showMode});
             return result;
         });
-        setMessageInterceptor(
-            [this](MessageKind kind, const QString &text) { messages.append({kind, text}); });
+        setMessageInterceptor([this](MessageKind kind, const QString &text) {
+            messages.append({kind, text});
+            return true;
+        });
         QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 unexpectedBoxes.append(box->text());

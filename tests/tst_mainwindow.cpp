@@ -196,14 +196,18 @@ void MainWindowTest::showsTheMenu()
     QCOMPARE(menuBar->actions(), (QList<QAction *>{window->menuAction(), help->menuAction()}));
 
     const QList<QAction *> windowItems = window->actions();
-    QCOMPARE(windowItems.size(), 3);
+    QCOMPARE(windowItems.size(), 4);
     QCOMPARE(windowItems[0]->objectName(), QStringLiteral("N5"));
     QCOMPARE(windowItems[0]->text(), QStringLiteral("Решение"));
     QCOMPARE(windowItems[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
-    QCOMPARE(windowItems[1]->objectName(), QStringLiteral("N3"));
-    QCOMPARE(windowItems[1]->text(), QStringLiteral("Обновить"));
-    QCOMPARE(windowItems[2]->objectName(), QStringLiteral("N4"));
-    QCOMPARE(windowItems[2]->text(), QStringLiteral("Выход"));
+    QCOMPARE(windowItems[1]->objectName(), QStringLiteral("N6"));
+    QCOMPARE(windowItems[1]->text(), QStringLiteral("Хранить тетрадь между запусками"));
+    QVERIFY(windowItems[1]->isCheckable());
+    QVERIFY(windowItems[1]->isChecked()); // on by default
+    QCOMPARE(windowItems[2]->objectName(), QStringLiteral("N3"));
+    QCOMPARE(windowItems[2]->text(), QStringLiteral("Обновить"));
+    QCOMPARE(windowItems[3]->objectName(), QStringLiteral("N4"));
+    QCOMPARE(windowItems[3]->text(), QStringLiteral("Выход"));
     const QList<QAction *> helpItems = help->actions();
     QCOMPARE(helpItems.size(), 1);
     QCOMPARE(helpItems[0]->objectName(), QStringLiteral("N2"));

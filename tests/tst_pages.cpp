@@ -152,7 +152,7 @@ private slots:
     void refreshEmptiesOnlyTheBoxes();
     void actionsStandInTheListAsDeclared();
     void runShowsTheResultsAndTheirExactForms();
-    void runLeavesItsStepInTheSolution();
+    void runLeavesItsExerciseInTheNotebook();
     void commandLineShowsWhatTheWindowShows();
 
 private:
@@ -669,10 +669,10 @@ void PagesTest::runShowsTheResultsAndTheirExactForms()
     }
 }
 
-// After a run of each calculation the "Решение" window holds the page's
-// title and a step for each, in the page's order: its name, its formulas,
+// A run of each calculation leaves an exercise in the "Решение" window, in
+// the page's order: its number, the page's title, its name, its formulas,
 // the numbers put in, the results.
-void PagesTest::runLeavesItsStepInTheSolution()
+void PagesTest::runLeavesItsExerciseInTheNotebook()
 {
     fetchCalculations();
     if (QTest::currentTestFailed())
@@ -680,17 +680,21 @@ void PagesTest::runLeavesItsStepInTheSolution()
     m_window.form->N5->trigger();
     auto *form = m_window.control<SolutionForm>(QStringLiteral("SolutionForm"));
     armEverything();
-    QStringList lines = {m_data->title};
-    for (const auto &[calculation, data] : m_calculations) {
+    for (const auto &[calculation, data] : m_calculations)
         run(*data);
-        lines << QString() << data->solution;
-    }
     QVERIFY(m_window.recorder->messages.isEmpty());
-    // Line by line, a line break after each; what each figure shows is the
-    // figures' own test.
-    QStringList copied = solutionPlainText(form->solution()).split(u'\n');
-    copied.removeIf([](const QString &line) { return line.startsWith(QStringLiteral("Рисунок: ")); });
-    COMPARE_NAMED(what(QStringLiteral("solution")), copied, lines << QString());
+    const QList<NumberedExercise> exercises = form->shown();
+    COMPARE_NAMED(what(QStringLiteral("exercises")), exercises.size(), m_calculations.size());
+    for (qsizetype i = 0; i < exercises.size(); ++i) {
+        const pagedata::Calculation &data = *m_calculations[i].second;
+        // Line by line, a line break after each; what each figure shows is
+        // the figures' own test.
+        QStringList copied = notebookText({exercises[i]}).split(u'\n');
+        copied.removeIf([](const QString &line) { return line.startsWith(QStringLiteral("Рисунок: ")); });
+        const QStringList expected = QStringList {QStringLiteral("Упражнение %1").arg(i + 1), m_data->title}
+            + data.solution + QStringList {QString()};
+        COMPARE_NAMED(what(data.action + QStringLiteral(": exercise")), copied, expected);
+    }
 }
 
 // numerilo-calc, given the texts the boxes hold, writes each result as the

@@ -1,9 +1,11 @@
-// The "Решение" window: the worked solution of the page in view, its plain
-// text, its LaTeX (parsed by KaTeX), its PDF (read back by pdftotext) and the
-// failures of saving it.
+// The "Решение" window: the notebook of every exercise run, the whole of it
+// or the page in view's part, deleted and undone; its plain text, its LaTeX
+// (parsed by KaTeX), its PDF (read back by pdftotext), its exports, its file
+// saved and opened, and the failures of saving.
 
 #include "darkpalette.h"
 #include "guitest.h"
+#include "katexcheck.h"
 #include "pagedata.h"
 
 #include "pages/registry.h"
@@ -11,6 +13,10 @@
 #include "calc/catalogue.h"
 #include "widgets/calculationrun.h"
 #include "widgets/radiogroup.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QListView>
+#include <QScrollBar>
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,7 +32,6 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextEdit>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -77,14 +82,19 @@ private slots:
     void cleanup();
 
     void menuItemOpensTheForm();
-    void triangleSolutionAfterTwoRunsAndAnError();
+    void everyRunWithAnAnswerIsAnExercise();
+    void exercisesAcrossPagesKeepTheirNumbers();
     void latexFragmentParsesAndABrokenOneDoesNot();
     void typedTextEntersTheLatexAsText_data();
     void typedTextEntersTheLatexAsText();
-    void refreshEmptiesAndTheFormFollowsThePage();
+    void refreshKeepsTheNotebookAndTheNewestIsInView();
     void quadraticWithoutRootsShowsNoRootLines();
-    void runWithoutResultLeavesNoStep();
-    void pdfHoldsTheSolutionLinesAndPictures();
+    void runWithoutAnswerAddsNoExercise();
+    void exercisesAreDeletedAndClearedAndUndone();
+    void notebookIsSavedAndOpenedAgain();
+    void aBadNotebookIsRefusedWhereItIs();
+    void notebookIsExportedAsTextMarkdownAndLatex();
+    void pdfHoldsTheExercisesUnderTheirHeadings();
     void failedSaveLeavesNoFileAndTells_data();
     void failedSaveLeavesNoFileAndTells();
     void eachStepShowsThePicturesOfWhatRanAndItsFigure();
@@ -95,19 +105,18 @@ private slots:
     void printGoesThroughThePrintDialog();
 
 private:
-    // Three runs on the triangle page: the area twice (the newer replaces the
-    // older), the hypotenuse, and the equilateral area of a text that is no
-    // number and holds markup.
+    // Four runs on the triangle page: the area twice, the hypotenuse between
+    // them, and the equilateral area of a text that is no number and holds
+    // markup.
     void solveTriangle();
-    static const char *katexMissing();
-    QString runLatexCheck(const QString &fragment);
-    QStringList runLatexChecks(const QStringList &fragments);
     // The lines of text the view shows: without the rows of pictures.
     QString viewText() const;
     // The LaTeX of solutions of random calculations with random texts in
     // their boxes, keyboard-typable or any Unicode a paste can bring.
     QStringList latexOfRandomRuns(bool typable);
     QString latexOfAFailedArea(const QString &typed);
+    // Chooses the exercise of the row in the view.
+    void choose(int row);
 
     WindowFixture m_window;
     SolutionForm *m_form = nullptr;
@@ -124,6 +133,7 @@ void SolutionTest::init()
 void SolutionTest::cleanup()
 {
     SolutionForm::setSaveFileDialog({});
+    SolutionForm::setOpenFileDialog({});
     SolutionForm::setPrintDialog({});
     m_window.close();
 }
@@ -145,19 +155,32 @@ void SolutionTest::solveTriangle()
     m_window.click(QStringLiteral("SpeedButton6"));
 }
 
+void SolutionTest::choose(int row)
+{
+    QListView *view = m_form->NotebookView;
+    const QModelIndex index = view->model()->index(row, 0);
+    view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
 void SolutionTest::menuItemOpensTheForm()
 {
     QVERIFY(m_form->isVisible());
     QVERIFY(!m_form->isModal());
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Решение"));
-    QCOMPARE(m_form->SolutionText->toPlainText(),
-             QStringLiteral("Планиметрия/Треугольник: ещё ничего не вычислено"));
-    for (const char *name : {"SolutionCopy", "SolutionCopyLatex", "SolutionPrint", "SolutionSavePdf"})
+    QCOMPARE(m_form->NotebookView->model()->rowCount(), 0);
+    for (const char *name : {"SolutionCopy", "SolutionCopyLatex", "SolutionPrint", "SolutionSavePdf",
+                             "NotebookExport", "NotebookSaveAs", "NotebookClear",
+                             "SolutionCopyFigure", "SolutionSaveFigure"})
         QVERIFY2(!m_window.control(QString::fromLatin1(name))->isEnabled(), name);
+    QVERIFY(m_form->NotebookOpen->isEnabled());
     QCOMPARE(m_form->SolutionCopy->text(), QStringLiteral("Копировать"));
     QCOMPARE(m_form->SolutionCopyLatex->text(), QStringLiteral("Копировать LaTeX"));
     QCOMPARE(m_form->SolutionPrint->text(), QStringLiteral("Печать…"));
     QCOMPARE(m_form->SolutionSavePdf->text(), QStringLiteral("Сохранить PDF…"));
+    QCOMPARE(m_form->NotebookOpen->text(), QStringLiteral("Открыть тетрадь…"));
+    QCOMPARE(m_form->NotebookSaveAs->text(), QStringLiteral("Сохранить тетрадь как…"));
+    QCOMPARE(m_form->NotebookClear->text(), QStringLiteral("Очистить тетрадь"));
+    QCOMPARE(m_form->NotebookPageOnly->text(), QStringLiteral("Только страница в окне"));
 
     QTest::keyClick(m_form, Qt::Key_Escape);
     QVERIFY(!m_form->isVisible());
@@ -165,22 +188,26 @@ void SolutionTest::menuItemOpensTheForm()
     QVERIFY(m_form->isVisible());
 }
 
-void SolutionTest::triangleSolutionAfterTwoRunsAndAnError()
+// Each run that gives an answer, a result or an error, is an exercise of its
+// own, in the order run, its text as the view shows it and as it copies.
+void SolutionTest::everyRunWithAnAnswerIsAnExercise()
 {
     solveTriangle();
     const QStringList errors = m_window.recorder->texts(MessageKind::Error);
     QCOMPARE(errors.size(), 1);
     const QString error = errors.first();
 
-    const QString text = QStringLiteral("Планиметрия/Треугольник\n"
-                                        "\n"
+    const QString text = QStringLiteral("Упражнение 1\n"
+                                        "Планиметрия/Треугольник\n"
                                         "Площадь прямоугольного треугольника\n"
-                                        "Рисунок: Прямоугольный треугольник с катетами a = 2,5 "
-                                        "и b = 2, гипотенуза c = √41/2\n"
+                                        "Рисунок: Прямоугольный треугольник с катетами a = 3 и "
+                                        "b = 4, гипотенуза c = 5\n"
                                         "S = ab/2\n"
-                                        "S = 2,5·2/2\n"
-                                        "S = 5/2 = 2,5\n"
+                                        "S = 3·4/2\n"
+                                        "S = 6\n"
                                         "\n"
+                                        "Упражнение 2\n"
+                                        "Планиметрия/Треугольник\n"
                                         "Гипотенуза прямоугольного треугольника\n"
                                         "Рисунок: Прямоугольный треугольник с катетами a = 1 и "
                                         "b = 2, гипотенуза c = √5\n"
@@ -188,12 +215,24 @@ void SolutionTest::triangleSolutionAfterTwoRunsAndAnError()
                                         "c = √(1² + 2²)\n"
                                         "c = √5 ≈ 2,23606797749979\n"
                                         "\n"
+                                        "Упражнение 3\n"
+                                        "Планиметрия/Треугольник\n"
+                                        "Площадь прямоугольного треугольника\n"
+                                        "Рисунок: Прямоугольный треугольник с катетами a = 2,5 "
+                                        "и b = 2, гипотенуза c = √41/2\n"
+                                        "S = ab/2\n"
+                                        "S = 2,5·2/2\n"
+                                        "S = 5/2 = 2,5\n"
+                                        "\n"
+                                        "Упражнение 4\n"
+                                        "Планиметрия/Треугольник\n"
                                         "Площадь равностороннего треугольника\n"
                                         "S = a²√3/4\n"
                                         "a = <b>&\n"
                                         "Ошибка: %1\n")
                              .arg(error);
-    QCOMPARE(solutionPlainText(m_form->solution()), text);
+    QCOMPARE(m_form->NotebookView->model()->rowCount(), 4);
+    QCOMPARE(m_form->shownText(), text);
     // The view shows the same lines, what each figure shows included, the
     // typed markup as characters.
     QCOMPARE(viewText(), QString(text).replace(QStringLiteral("\n\n"), QStringLiteral("\n")).trimmed());
@@ -201,21 +240,38 @@ void SolutionTest::triangleSolutionAfterTwoRunsAndAnError()
     m_window.click(QStringLiteral("SolutionCopy"));
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
     QGuiApplication::clipboard()->clear();
-    m_form->SolutionText->setFocus();
-    QTest::keySequence(m_form->SolutionText, QKeySequence::Copy);
+    m_form->NotebookView->setFocus();
+    QTest::keySequence(m_form->NotebookView, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    // The exercise chosen alone.
+    choose(1);
+    QTest::keySequence(m_form->NotebookView, QKeySequence::Copy);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Упражнение 2\n")));
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QStringLiteral("Упражнение 3")));
 
-    const QString latex = QStringLiteral(R"(\textbf{Планиметрия/Треугольник}
+    const QString latex = QStringLiteral(R"(\textbf{Упражнение 1}
+Планиметрия/Треугольник
 
 \textbf{Площадь прямоугольного треугольника}
 \[ S = \frac{ab}{2} \]
-\[ S = \frac{2{,}5 \cdot 2}{2} \]
-\[ S = \frac{5}{2} = 2{,}5 \]
+\[ S = \frac{3 \cdot 4}{2} \]
+\[ S = 6 \]
+\textbf{Упражнение 2}
+Планиметрия/Треугольник
 
 \textbf{Гипотенуза прямоугольного треугольника}
 \[ c = \sqrt{a^2 + b^2} \]
 \[ c = \sqrt{1^2 + 2^2} \]
 \[ c = \sqrt{5} \approx 2{,}23606797749979 \]
+\textbf{Упражнение 3}
+Планиметрия/Треугольник
+
+\textbf{Площадь прямоугольного треугольника}
+\[ S = \frac{ab}{2} \]
+\[ S = \frac{2{,}5 \cdot 2}{2} \]
+\[ S = \frac{5}{2} = 2{,}5 \]
+\textbf{Упражнение 4}
+Планиметрия/Треугольник
 
 \textbf{Площадь равностороннего треугольника}
 \[ S = \frac{a^2\sqrt{3}}{4} \]
@@ -228,81 +284,66 @@ void SolutionTest::triangleSolutionAfterTwoRunsAndAnError()
         .replace(u'>', QStringLiteral("\\textgreater{}"));
     m_window.click(QStringLiteral("SolutionCopyLatex"));
     QCOMPARE(QGuiApplication::clipboard()->text(), latex.arg(latexError));
-    if (const char *missing = katexMissing())
+    if (const char *missing = katex::missing())
         QSKIP(missing);
-    QCOMPARE(runLatexCheck(latex.arg(latexError)), QString());
+    QCOMPARE(katex::check(latex.arg(latexError)), QString());
+}
+
+// The notebook runs across pages in one numbering; the page in view's part
+// keeps each exercise's number. The same calculation on the same texts as
+// the newest exercise adds none; on other texts, or after another, it does.
+void SolutionTest::exercisesAcrossPagesKeepTheirNumbers()
+{
+    m_window.click(QStringLiteral("CheckBox4"));
+    m_window.enter(QStringLiteral("Edit4"), QStringLiteral("3"));
+    m_window.enter(QStringLiteral("Edit5"), QStringLiteral("4"));
+    m_window.click(QStringLiteral("SpeedButton4"));
+    m_window.click(QStringLiteral("SpeedButton4")); // the same again: no new exercise
+    m_window.showPage(QStringLiteral("TabSheet9"));
+    m_window.enter(QStringLiteral("Edit24"), QStringLiteral("2"));
+    m_window.click(QStringLiteral("SpeedButton17"));
+    m_window.showPage(QStringLiteral("TabSheet4"));
+    m_window.click(QStringLiteral("SpeedButton4")); // after another: an exercise
+    QCOMPARE(m_form->NotebookView->model()->rowCount(), 3);
+    const QList<NumberedExercise> all = m_form->shown();
+    QCOMPARE(all[1].exercise->pageTitle(), QStringLiteral("Планиметрия/Круг и кольцо"));
+
+    m_form->NotebookPageOnly->click();
+    QList<qsizetype> numbers;
+    for (const NumberedExercise &exercise : m_form->shown())
+        numbers << exercise.number;
+    QCOMPARE(numbers, (QList<qsizetype> {1, 3}));
+    QVERIFY(m_form->shownText().startsWith(QStringLiteral("Упражнение 1\n")));
+    QVERIFY(m_form->shownText().contains(QStringLiteral("\nУпражнение 3\n")));
+    // The part follows the page in view.
+    m_window.showPage(QStringLiteral("TabSheet9"));
+    QCOMPARE(m_form->shown().size(), 1);
+    QCOMPARE(m_form->shown().first().number, 2);
+    m_window.showPage(QStringLiteral("TabSheet5"));
+    QCOMPARE(m_form->shown().size(), 0);
+    QVERIFY(!m_form->SolutionCopy->isEnabled());
+    QVERIFY(m_form->NotebookClear->isEnabled()); // the notebook is not empty
+    m_form->NotebookPageOnly->click();
+    QCOMPARE(m_form->shown().size(), 3);
 }
 
 QString SolutionTest::viewText() const
 {
     QStringList lines;
-    for (const QString &line : m_form->SolutionText->toPlainText().split(u'\n')) {
-        if (!QString(line).remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty())
-            lines << line;
+    for (int row = 0; row < m_form->NotebookView->model()->rowCount(); ++row) {
+        for (const QString &line : m_form->exerciseDocument(row)->toPlainText().split(u'\n')) {
+            if (!QString(line).remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty())
+                lines << line;
+        }
     }
     return lines.join(u'\n');
-}
-
-// Why the LaTeX cannot be checked here, or nothing: KaTeX is installed for
-// the tests only, by tools/setup-katex.sh, so a build without it still tests
-// all the rest.
-const char *SolutionTest::katexMissing()
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
-        return "no node on PATH to run KaTeX (Debian package nodejs)";
-    if (!QFile::exists(QStringLiteral(NUMERILO_KATEX_DIR "/node_modules/katex/package.json")))
-        return "no KaTeX in " NUMERILO_KATEX_DIR "/node_modules: tools/setup-katex.sh installs it "
-               "there from tests/katex/package-lock.json (tools/test.sh runs it)";
-    return nullptr;
-}
-
-// What KaTeX says of each fragment, in order: empty when every line parses.
-// One node start serves a batch of fragments.
-QStringList SolutionTest::runLatexChecks(const QStringList &fragments)
-{
-    constexpr qsizetype kBatch = 2000;
-    QStringList answers;
-    for (qsizetype from = 0; from < fragments.size(); from += kBatch) {
-        const QStringList batch = fragments.mid(from, kBatch);
-        const QStringList failed(batch.size(), QStringLiteral("no answer from KaTeX"));
-        QTemporaryDir folder;
-        QStringList arguments {QStringLiteral(NUMERILO_KATEX_CHECK)};
-        for (qsizetype i = 0; i < batch.size(); ++i) {
-            QFile file(folder.filePath(QStringLiteral("fragment%1.tex").arg(i)));
-            if (!file.open(QIODevice::WriteOnly))
-                return answers + failed;
-            file.write(batch[i].toUtf8());
-            arguments << file.fileName();
-        }
-        QProcess node;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("NODE_PATH"),
-                           QStringLiteral(NUMERILO_KATEX_DIR "/node_modules"));
-        node.setProcessEnvironment(environment);
-        node.start(QStringLiteral("node"), arguments);
-        if (!node.waitForFinished(600000) || node.exitStatus() != QProcess::NormalExit
-            || node.exitCode() != 0) {
-            qWarning() << node.readAllStandardError();
-            return answers + failed;
-        }
-        QStringList batchAnswers;
-        for (const QJsonValue &answer :
-             QJsonDocument::fromJson(node.readAllStandardOutput()).array())
-            batchAnswers << answer.toString();
-        answers += batchAnswers.size() == batch.size() ? batchAnswers : failed;
-    }
-    return answers;
-}
-
-QString SolutionTest::runLatexCheck(const QString &fragment)
-{
-    return runLatexChecks({fragment}).constFirst();
 }
 
 void SolutionTest::latexFragmentParsesAndABrokenOneDoesNot()
 {
     // Every page's calculations, one run each on the page data's inputs, with
-    // roots, pi and fractions.
+    // roots, pi and fractions; each page's part of the notebook.
+    m_form->NotebookPageOnly->click();
     QStringList pages, fragments, broken;
     for (const PageRow &row : pageRegistry()) {
         if (!row.make)
@@ -324,8 +365,8 @@ void SolutionTest::latexFragmentParsesAndABrokenOneDoesNot()
             m_window.control<QAction>(calculation.action)->trigger();
         }
         QCOMPARE(m_window.recorder->messages.size(), 0);
-        const QString latex = solutionLatex(m_form->solution());
-        QVERIFY2(!m_form->solution().isEmpty(), row.declaration->name);
+        const QString latex = m_form->shownLatex();
+        QVERIFY2(!m_form->shown().isEmpty(), row.declaration->name);
         // Each page's fragment, and for the checker itself: a lost brace (where
         // there is a fraction), an unescaped ampersand.
         pages << QString::fromLatin1(row.declaration->name);
@@ -343,9 +384,9 @@ void SolutionTest::latexFragmentParsesAndABrokenOneDoesNot()
     }
     const QStringList typable = latexOfRandomRuns(true);
     const QStringList anyUnicode = latexOfRandomRuns(false);
-    if (const char *missing = katexMissing())
+    if (const char *missing = katex::missing())
         QSKIP(missing);
-    const QStringList answers = runLatexChecks(fragments + typable + anyUnicode + broken);
+    const QStringList answers = katex::checks(fragments + typable + anyUnicode + broken);
     for (qsizetype i = 0; i < fragments.size(); ++i)
         QVERIFY2(answers[i].isEmpty(), qPrintable(pages[i] + u' ' + answers[i]));
     const auto refused = [&answers](qsizetype from, qsizetype count) {
@@ -378,7 +419,7 @@ void SolutionTest::typedTextEntersTheLatexAsText_data()
         QTest::newRow(name) << typed << inLatex;
 }
 
-// A text that is no number ends the run; the solution shows it as typed, and
+// A text that is no number ends the run; the notebook shows it as typed, and
 // its LaTeX has it as text with every special character escaped, so that
 // KaTeX (and LaTeX) take it.
 void SolutionTest::typedTextEntersTheLatexAsText()
@@ -390,23 +431,24 @@ void SolutionTest::typedTextEntersTheLatexAsText()
     m_window.control<QLineEdit>(QStringLiteral("Edit5"))->setText(QStringLiteral("2"));
     m_window.click(QStringLiteral("SpeedButton4"));
     QCOMPARE(m_window.recorder->texts(MessageKind::Error).size(), 1);
-    const QString plain = solutionPlainText(m_form->solution());
+    const QString plain = m_form->shownText();
     QVERIFY2(plain.contains(QStringLiteral("a = ") + typed + QStringLiteral("; b = 2")),
              qPrintable(plain));
-    const QString latex = solutionLatex(m_form->solution());
+    const QString latex = m_form->shownLatex();
     QCOMPARE(latex, latexOfAFailedArea(typed));
     const QString inputs = QStringLiteral("\\[ a = \\text{%1},\\quad b = 2 \\]").arg(inLatex);
     QVERIFY2(latex.contains(inputs), qPrintable(latex));
     QVERIFY2(latex.contains(QStringLiteral("Ошибка: '") + inLatex + u'\''), qPrintable(latex));
 }
 
-// The LaTeX of a right triangle's area that fails on `typed` as its leg a;
-// KaTeX reads it in the LaTeX test.
+// The LaTeX of a notebook's first exercise, a right triangle's area that
+// fails on `typed` as its leg a; KaTeX reads it in the LaTeX test.
 QString SolutionTest::latexOfAFailedArea(const QString &typed)
 {
     const RunRecord record = runCalculation(*catalogue::calculation(u"SpryamougAct"),
                                             {typed, QStringLiteral("2")}, u',');
-    return solutionLatex({m_window.form->Panel1->text(), {record}});
+    const Exercise exercise = exerciseOfRun(record, QDateTime::currentDateTimeUtc(), {});
+    return linesLatex(exerciseLines({1, &exercise}));
 }
 
 // Random texts in the boxes of random calculations, a third of them numbers
@@ -458,47 +500,39 @@ QStringList SolutionTest::latexOfRandomRuns(bool typable)
                           : QString::fromUtf8(input.items.at(random.bounded(input.items.size()))));
         }
         const RunRecord record = runCalculation(calculation, typed, u',');
-        if (record.answered())
-            fragments << solutionLatex({QStringLiteral("Страница"), {record}});
+        if (record.answered()) {
+            const Exercise exercise = exerciseOfRun(record, QDateTime::currentDateTimeUtc(), {});
+            fragments << linesLatex(exerciseLines({1, &exercise}));
+        }
     }
     return fragments;
 }
 
-void SolutionTest::refreshEmptiesAndTheFormFollowsThePage()
+// "Обновить" empties the boxes and keeps the notebook; a run made while the
+// window is closed is there when it opens, the newest in view.
+void SolutionTest::refreshKeepsTheNotebookAndTheNewestIsInView()
 {
     solveTriangle();
-    QVERIFY(m_form->SolutionSavePdf->isEnabled());
-
-    // Another page in view: its own solution, empty; back: the triangle's.
-    m_window.showPage(QStringLiteral("TabSheet5"));
-    QCOMPARE(m_form->SolutionText->toPlainText(),
-             QStringLiteral("Планиметрия/Трапеция: ещё ничего не вычислено"));
-    QVERIFY(!m_form->SolutionCopy->isEnabled());
-    m_window.showPage(QStringLiteral("TabSheet4"));
-    QVERIFY(viewText().startsWith(
-        QStringLiteral("Планиметрия/Треугольник\nПлощадь прямоугольного треугольника\n")));
-
-    // A run ends while the form is closed: it shows the run when it opens.
-    m_form->close();
-    m_window.enter(QStringLiteral("Edit6"), QStringLiteral("2"));
-    m_window.click(QStringLiteral("SpeedButton7"));
-    m_window.control<QAction>(QStringLiteral("N5"))->trigger();
-    QVERIFY(viewText().endsWith(
-        QStringLiteral("Высота равностороннего треугольника\n"
-                       "Рисунок: Равносторонний треугольник со стороной a = 2, высота H = √3\n"
-                       "h = a√3/2\nh = 2√3/2\nh = √3 ≈ 1,73205080756888")));
-
     m_window.control<QAction>(QStringLiteral("N3"))->trigger();
-    QCOMPARE(m_form->SolutionText->toPlainText(),
-             QStringLiteral("Планиметрия/Треугольник: ещё ничего не вычислено"));
-    for (QPushButton *button : {m_form->SolutionCopy, m_form->SolutionCopyLatex,
-                                m_form->SolutionPrint, m_form->SolutionSavePdf})
-        QVERIFY(!button->isEnabled());
-    // Ctrl+C on an empty solution leaves the clipboard alone.
-    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    m_form->SolutionText->setFocus();
-    QTest::keySequence(m_form->SolutionText, QKeySequence::Copy);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    QCOMPARE(m_window.text(QStringLiteral("Edit4")), QString());
+    QCOMPARE(m_form->shown().size(), 4);
+
+    m_form->close();
+    for (int side = 2; side <= 9; ++side) {
+        m_window.enter(QStringLiteral("Edit6"), QString::number(side));
+        m_window.click(QStringLiteral("SpeedButton7"));
+    }
+    m_window.control<QAction>(QStringLiteral("N5"))->trigger();
+    QCOMPARE(m_form->shown().size(), 12);
+    QVERIFY(m_form->shownText().endsWith(QStringLiteral(
+        "Упражнение 12\nПланиметрия/Треугольник\nВысота равностороннего треугольника\n"
+        "Рисунок: Равносторонний треугольник со стороной a = 9, высота H = 9√3/2\n"
+        "h = a√3/2\nh = 9√3/2\nh = 9√3/2 ≈ 7,79422863405995\n")));
+    QListView *view = m_form->NotebookView;
+    QTRY_COMPARE(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+    QVERIFY(view->verticalScrollBar()->maximum() > 0);
+    const QRect newest = view->visualRect(view->model()->index(11, 0));
+    QVERIFY2(view->viewport()->rect().intersects(newest), "the newest exercise is out of view");
 }
 
 void SolutionTest::quadraticWithoutRootsShowsNoRootLines()
@@ -509,9 +543,9 @@ void SolutionTest::quadraticWithoutRootsShowsNoRootLines()
     m_window.enter(QStringLiteral("Edit2"), QStringLiteral("-3"));
     m_window.enter(QStringLiteral("Edit3"), QStringLiteral("-1"));
     m_window.click(QStringLiteral("SpeedButton2"));
-    QCOMPARE(solutionPlainText(m_form->solution()),
-             QStringLiteral("Квадратное уравнение\n"
-                            "\n"
+    QCOMPARE(m_form->shownText(),
+             QStringLiteral("Упражнение 1\n"
+                            "Квадратное уравнение\n"
                             "Корни квадратного уравнения\n"
                             "Рисунок: Парабола y = ax² + bx + c при a = 2, b = -3, c = -1, ветви "
                             "вверх; корни x₁ = 1,78077640640442 и x₂ = -0,280776406404415; "
@@ -526,9 +560,9 @@ void SolutionTest::quadraticWithoutRootsShowsNoRootLines()
     // D < 0: the discriminant and the page's note, no roots.
     m_window.enter(QStringLiteral("Edit3"), QStringLiteral("2"));
     m_window.click(QStringLiteral("SpeedButton2"));
-    QCOMPARE(solutionPlainText(m_form->solution()),
-             QStringLiteral("Квадратное уравнение\n"
-                            "\n"
+    QCOMPARE(notebookText({m_form->shown().last()}),
+             QStringLiteral("Упражнение 2\n"
+                            "Квадратное уравнение\n"
                             "Корни квадратного уравнения\n"
                             "Рисунок: Парабола y = ax² + bx + c при a = 2, b = -3, c = 2, ветви "
                             "вверх; корней нет; вершина (0,75; 0,875)\n"
@@ -538,7 +572,7 @@ void SolutionTest::quadraticWithoutRootsShowsNoRootLines()
                             "D < 0: действительных корней нет, парабола не пересекает ось x\n"));
 }
 
-void SolutionTest::runWithoutResultLeavesNoStep()
+void SolutionTest::runWithoutAnswerAddsNoExercise()
 {
     // No function chosen: the run writes nothing, so whatever the result box
     // holds is no result of this angle.
@@ -546,23 +580,155 @@ void SolutionTest::runWithoutResultLeavesNoStep()
     m_window.control<QLineEdit>(QStringLiteral("Edit16"))->setText(QStringLiteral("0.7071"));
     m_window.enter(QStringLiteral("Edit15"), QStringLiteral("30"));
     m_window.click(QStringLiteral("SpeedButton13"));
-    QVERIFY(m_form->solution().isEmpty());
+    QVERIFY(m_form->shown().isEmpty());
 
     page->findChildren<QRadioButton *>().first()->click(); // "Sin"
     m_window.click(QStringLiteral("SpeedButton13"));
-    QCOMPARE(solutionPlainText(m_form->solution()),
-             QStringLiteral("Планиметрия/Вычисление cos, sin, tg, ctg\n"
-                            "\n"
+    QCOMPARE(m_form->shownText(),
+             QStringLiteral("Упражнение 1\n"
+                            "Планиметрия/Вычисление cos, sin, tg, ctg\n"
                             "Значение тригонометрической функции\n"
                             "Рисунок: Единичная окружность с углом 30°; sin 30° = 0.5000\n"
                             "sin 30° = 1/2 = 0.5000\n"));
 }
 
-void SolutionTest::pdfHoldsTheSolutionLinesAndPictures()
+// Delete, or the context menu, deletes the exercise chosen; "Очистить
+// тетрадь" asks first and empties it; Ctrl+Z brings back each in turn.
+void SolutionTest::exercisesAreDeletedAndClearedAndUndone()
+{
+    solveTriangle();
+    QCOMPARE(m_form->shown().size(), 4);
+    choose(1);
+    m_form->NotebookView->setFocus();
+    QTest::keyClick(m_form->NotebookView, Qt::Key_Delete);
+    QCOMPARE(m_form->shown().size(), 3);
+    QVERIFY(!m_form->shownText().contains(QStringLiteral("Гипотенуза")));
+    // The numbers are the places now.
+    QVERIFY(m_form->shownText().contains(QStringLiteral("Упражнение 3\nПланиметрия/Треугольник\n"
+                                                        "Площадь равностороннего")));
+    QVERIFY(m_form->NotebookView->actions().contains(m_form->NotebookDelete));
+    choose(0);
+    m_form->NotebookDelete->trigger();
+    QCOMPARE(m_form->shown().size(), 2);
+
+    m_window.recorder->answer = false;
+    m_window.click(QStringLiteral("NotebookClear"));
+    QCOMPARE(m_window.recorder->texts(MessageKind::Question).size(), 1);
+    QCOMPARE(m_form->shown().size(), 2);
+    m_window.recorder->answer = true;
+    m_window.click(QStringLiteral("NotebookClear"));
+    QCOMPARE(m_form->shown().size(), 0);
+    QVERIFY(!m_form->NotebookClear->isEnabled());
+
+    QTest::keySequence(m_form, QKeySequence::Undo);
+    QCOMPARE(m_form->shown().size(), 2);
+    m_form->NotebookUndo->trigger();
+    QCOMPARE(m_form->shown().size(), 3);
+    m_form->NotebookUndo->trigger();
+    QCOMPARE(m_form->shown().size(), 4);
+    QVERIFY(m_form->shownText().contains(QStringLiteral("Упражнение 2\nПланиметрия/Треугольник\n"
+                                                        "Гипотенуза")));
+    // Nothing left to undo.
+    m_form->NotebookUndo->trigger();
+    QCOMPARE(m_form->shown().size(), 4);
+}
+
+// Saved as a file and opened again, the notebook is the same; a notebook
+// opened and saved unchanged gives the same bytes.
+void SolutionTest::notebookIsSavedAndOpenedAgain()
 {
     solveTriangle();
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Решение — Треугольник.pdf"));
+    const QString path = folder.filePath(QStringLiteral("Домашняя работа.numerilo"));
+    QString proposed;
+    SolutionForm::setSaveFileDialog([&](QWidget *, const QString &offered) {
+        proposed = offered;
+        return path;
+    });
+    m_window.click(QStringLiteral("NotebookSaveAs"));
+    QVERIFY(proposed.endsWith(QStringLiteral(".numerilo")));
+    const QString text = m_form->shownText();
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.contains("\"format\": \"numerilo-notebook\""));
+
+    // Emptied, then the file opened: the same exercises.
+    m_window.click(QStringLiteral("NotebookClear"));
+    SolutionForm::setOpenFileDialog([&](QWidget *, const QString &) { return path; });
+    m_window.click(QStringLiteral("NotebookOpen"));
+    QCOMPARE(m_form->shownText(), text);
+    const QString again = folder.filePath(QStringLiteral("again.numerilo"));
+    SolutionForm::setSaveFileDialog([&](QWidget *, const QString &) { return again; });
+    m_window.click(QStringLiteral("NotebookSaveAs"));
+    QFile copy(again);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), bytes);
+
+    // A run now goes into the notebook opened, and is kept in its file.
+    m_window.enter(QStringLiteral("Edit6"), QStringLiteral("2"));
+    m_window.click(QStringLiteral("SpeedButton7"));
+    QCOMPARE(m_form->shown().size(), 5);
+    QTRY_VERIFY(QFileInfo(path).size() > bytes.size());
+    QCOMPARE(m_window.recorder->texts(MessageKind::Error).size(), 1); // the run's own
+}
+
+// A file that is no notebook is told, naming it, and left as it is.
+void SolutionTest::aBadNotebookIsRefusedWhereItIs()
+{
+    solveTriangle();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("broken.numerilo"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": \"numerilo-notebook\", \"version\": 1, \"exercises\": [");
+    file.close();
+    SolutionForm::setOpenFileDialog([&](QWidget *, const QString &) { return path; });
+    m_window.recorder->messages.clear();
+    m_window.click(QStringLiteral("NotebookOpen"));
+    const QStringList errors = m_window.recorder->texts(MessageKind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().startsWith(
+                 QStringLiteral("Тетрадь «%1» не прочитана: это не JSON или файл обрезан")
+                     .arg(QDir::toNativeSeparators(path))),
+             qPrintable(errors.first()));
+    QCOMPARE(m_form->shown().size(), 4);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {QStringLiteral("broken.numerilo")});
+}
+
+void SolutionTest::notebookIsExportedAsTextMarkdownAndLatex()
+{
+    solveTriangle();
+    QTemporaryDir folder;
+    for (const char *name : {"Тетрадь.txt", "Тетрадь.md", "Тетрадь.tex"}) {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        SolutionForm::setSaveFileDialog([&](QWidget *, const QString &) { return path; });
+        m_window.click(QStringLiteral("NotebookExport"));
+        QFile exported(path);
+        QVERIFY2(exported.open(QIODevice::ReadOnly), name);
+        const QString text = QString::fromUtf8(exported.readAll());
+        if (path.endsWith(QStringLiteral(".txt"))) {
+            QCOMPARE(text, m_form->shownText());
+        } else if (path.endsWith(QStringLiteral(".md"))) {
+            QVERIFY2(text.startsWith(QStringLiteral("## Упражнение 1\n")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("$S = \\frac{3 \\cdot 4}{2}$")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("$a = \\text{\\textless{}b\\textgreater{}\\&}$")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Ошибка: \\'\\<b\\>\\&\\'")), qPrintable(text));
+        } else {
+            QVERIFY2(text.startsWith(QStringLiteral("\\documentclass{article}")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("\\section*{Упражнение 4}")), qPrintable(text));
+            QVERIFY2(text.trimmed().endsWith(QStringLiteral("\\end{document}")), qPrintable(text));
+        }
+    }
+    QCOMPARE(m_window.recorder->texts(MessageKind::Error).size(), 1); // the run's own
+}
+
+void SolutionTest::pdfHoldsTheExercisesUnderTheirHeadings()
+{
+    solveTriangle();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Тетрадь.pdf"));
     QString proposed;
     SolutionForm::setSaveFileDialog([&](QWidget *, const QString &offered) {
         proposed = offered;
@@ -571,7 +737,7 @@ void SolutionTest::pdfHoldsTheSolutionLinesAndPictures()
     m_window.click(QStringLiteral("SolutionSavePdf"));
     QCOMPARE(proposed,
              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                 .filePath(QStringLiteral("Решение — Треугольник.pdf")));
+                 .filePath(QStringLiteral("Тетрадь.pdf")));
     QCOMPARE(m_window.recorder->messages.size(), 1); // the run's error only
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {QFileInfo(path).fileName()});
 
@@ -580,23 +746,26 @@ void SolutionTest::pdfHoldsTheSolutionLinesAndPictures()
     QVERIFY(pdftotext.waitForFinished(60000));
     QCOMPARE(pdftotext.exitCode(), 0);
     const QString extracted = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    // Compared without blanks, which the extraction of short lines drops.
     QStringList lines;
     for (const QString &line : extracted.split(u'\n'))
-        lines << line.simplified();
-    for (const QString &line : solutionPlainText(m_form->solution()).split(u'\n')) {
+        lines << line.simplified().remove(u' ');
+    for (const QString &line : m_form->shownText().split(u'\n')) {
         if (!line.isEmpty())
-            QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral("\n---\n") + extracted));
+            QVERIFY2(lines.contains(QString(line).remove(u' ')),
+                     qPrintable(line + QStringLiteral("\n---\n") + extracted));
     }
-    // Each step's formula pictures (the right triangle's area, its
-    // hypotenuse, the equilateral area that failed), at twice their size on
-    // screen, and nothing else: the figures are drawn as lines and text.
+    // The page's number at its foot.
+    QVERIFY2(lines.contains(QStringLiteral("1")), qPrintable(extracted));
+    // Each exercise's formula pictures, at twice their size on screen, and
+    // nothing else: the figures are drawn as lines and text.
     QProcess pdfimages;
     pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
     QVERIFY(pdfimages.waitForFinished(60000));
     const QStringList images = QString::fromUtf8(pdfimages.readAllStandardOutput())
                                    .split(u'\n', Qt::SkipEmptyParts)
                                    .mid(2);
-    QVERIFY2(images.size() == 3, qPrintable(images.join(u'\n')));
+    QVERIFY2(images.size() == 4, qPrintable(images.join(u'\n')));
     // triangle-right-area, 70 x 43 on screen, comes first; every picture is
     // drawn from twice its pixels (192 per inch), losslessly.
     QCOMPARE(images.first().simplified().section(u' ', 3, 4), QStringLiteral("140 86"));
@@ -606,9 +775,7 @@ void SolutionTest::pdfHoldsTheSolutionLinesAndPictures()
         QCOMPARE(columns.value(12), QStringLiteral("192"));
     }
     // The figures' labels are text, and what they show is said under them.
-    QVERIFY2(lines.contains(QStringLiteral("c = √5")) || extracted.contains(QStringLiteral("c = √5")),
-             qPrintable(extracted));
-    QVERIFY2(extracted.contains(QStringLiteral("Рисунок: ")), qPrintable(extracted));
+    QVERIFY2(lines.contains(QStringLiteral("c=√5")), qPrintable(extracted));
 
     // Saved again over it: replaced whole, no temporary file left.
     m_window.click(QStringLiteral("SolutionSavePdf"));
@@ -624,11 +791,16 @@ void SolutionTest::failedSaveLeavesNoFileAndTells_data()
     const QString pdf = QStringLiteral("SolutionSavePdf");
     const QString figure = QStringLiteral("SolutionSaveFigure");
     // Places no one may write, root included.
-    QTest::newRow("folder that is a file") << pdf << "file/Решение.pdf" << 0 << "решение";
-    QTest::newRow("folder that does not exist") << pdf << "missing/Решение.pdf" << 0 << "решение";
-    QTest::newRow("/proc") << pdf << "/proc/Решение.pdf" << 0 << "решение";
+    const QString notebook = QStringLiteral("NotebookSaveAs");
+    const QString exported = QStringLiteral("NotebookExport");
+    QTest::newRow("folder that is a file") << pdf << "file/Тетрадь.pdf" << 0 << "тетрадь";
+    QTest::newRow("folder that does not exist") << pdf << "missing/Тетрадь.pdf" << 0 << "тетрадь";
+    QTest::newRow("/proc") << pdf << "/proc/Тетрадь.pdf" << 0 << "тетрадь";
     // A full disk: writes past a file size limit fail, for root too.
-    QTest::newRow("full disk") << pdf << "Решение.pdf" << 4096 << "решение";
+    QTest::newRow("full disk") << pdf << "Тетрадь.pdf" << 4096 << "тетрадь";
+    QTest::newRow("the notebook, full disk") << notebook << "Тетрадь.numerilo" << 256 << "тетрадь";
+    QTest::newRow("the notebook as Markdown, folder that does not exist")
+        << exported << "missing/Тетрадь.md" << 0 << "тетрадь";
     QTest::newRow("a figure, folder that does not exist")
         << figure << "missing/Рисунок.svg" << 0 << "рисунок";
     QTest::newRow("a figure, full disk") << figure << "Рисунок.png" << 256 << "рисунок";
@@ -706,24 +878,26 @@ void SolutionTest::eachStepShowsThePicturesOfWhatRanAndItsFigure()
     m_window.enter(QStringLiteral("Edit11"), QStringLiteral("2"));
     m_window.enter(QStringLiteral("Edit12"), QStringLiteral("5"));
     m_window.click(QStringLiteral("SpeedButton11"));
-    const QStringList blocks = blocksOf(m_form->SolutionText->document());
-    const qsizetype byHeight = blocks.indexOf(QStringLiteral("Площадь треугольника по стороне и высоте"));
-    const qsizetype heron = blocks.indexOf(QStringLiteral("Площадь треугольника по формуле Герона"));
-    QVERIFY2(byHeight >= 0 && heron > byHeight, qPrintable(blocks.join(u'\n')));
-    QCOMPARE(blocks[byHeight + 1], QStringLiteral("[picture][figure]"));
-    QVERIFY2(blocks[byHeight + 2].startsWith(QStringLiteral("Рисунок: Треугольник с основанием a = 1")),
-             qPrintable(blocks[byHeight + 2]));
+    const QStringList byHeight = blocksOf(m_form->exerciseDocument(0));
+    const QStringList heron = blocksOf(m_form->exerciseDocument(1));
+    QCOMPARE(byHeight.mid(0, 3), (QStringList {QStringLiteral("Упражнение 1"),
+                                               QStringLiteral("Планиметрия/Треугольник и круг"),
+                                               QStringLiteral("Площадь треугольника по стороне и высоте")}));
+    QCOMPARE(byHeight[3], QStringLiteral("[picture][figure]"));
+    QVERIFY2(byHeight[4].startsWith(QStringLiteral("Рисунок: Треугольник с основанием a = 1")),
+             qPrintable(byHeight[4]));
     // Heron's formula picture alone; the half perimeter has none of its own.
-    QCOMPARE(blocks[heron + 1], QStringLiteral("[picture]"));
-    QVERIFY(!blocks.mid(heron).join(u'\n').contains(QStringLiteral("[figure]")));
-    QCOMPARE(blocks.last(),
+    QCOMPARE(heron[2], QStringLiteral("Площадь треугольника по формуле Герона"));
+    QCOMPARE(heron[3], QStringLiteral("[picture]"));
+    QVERIFY(!heron.join(u'\n').contains(QStringLiteral("[figure]")));
+    QCOMPARE(heron.last(),
              QStringLiteral("Треугольника со сторонами 1, 2 и 5 не существует: 1 + 2 < 5"));
     // The copy takes the text, what the figure shows included, and no
     // stand-in for a picture.
-    const QString copied = solutionPlainText(m_form->solution());
+    const QString copied = m_form->shownText();
     QVERIFY(copied.endsWith(
         QStringLiteral("Треугольника со сторонами 1, 2 и 5 не существует: 1 + 2 < 5\n")));
-    QVERIFY(copied.contains(QStringLiteral("\n") + blocks[byHeight + 2] + QStringLiteral("\n")));
+    QVERIFY(copied.contains(QStringLiteral("\n") + byHeight[4] + QStringLiteral("\n")));
     QVERIFY(!copied.contains(QChar::ObjectReplacementCharacter));
     QVERIFY(m_form->SolutionCopyFigure->isEnabled());
     QVERIFY(m_form->SolutionSaveFigure->isEnabled());
@@ -739,10 +913,16 @@ void SolutionTest::figureFollowsThePalette()
     m_window.click(QStringLiteral("SpeedButton4"));
     for (const QPalette &palette : {QApplication::palette(), darkPalette()}) {
         m_form->setPalette(palette);
-        QTextEdit *view = m_form->SolutionText;
-        const QTextBlock pictures = view->document()->findBlockByNumber(2);
-        const QRectF where = view->document()->documentLayout()->blockBoundingRect(pictures);
-        const QImage shown = view->viewport()->grab(where.toAlignedRect()).toImage();
+        QListView *view = m_form->NotebookView;
+        // The row of pictures: the fourth block of the exercise's document,
+        // within the row's padding.
+        const QTextDocument *document = m_form->exerciseDocument(0);
+        const QRectF block
+            = document->documentLayout()->blockBoundingRect(document->findBlockByNumber(3));
+        const QRect row = view->visualRect(view->model()->index(0, 0));
+        const QRect where = block.translated(row.topLeft() + QPoint(6, 6)).toAlignedRect();
+        view->viewport()->repaint();
+        const QImage shown = view->viewport()->grab(where).toImage();
         const QRgb ground = view->palette().color(QPalette::Base).rgb();
         int groundPixels = 0;
         int inkPixels = 0;
@@ -782,9 +962,8 @@ void SolutionTest::figureIsSavedAsSvgOrPng_data()
     QTest::newRow("PNG") << "Рисунок.png";
 }
 
-// The figure of the step the cursor stands in, else the last one drawn, is
-// saved as the ending of the chosen name says, through the same safe save as
-// the PDF.
+// The figure of the exercise chosen, else of the newest drawn, is saved as
+// the ending of the chosen name says, through the same safe save as the PDF.
 void SolutionTest::figureIsSavedAsSvgOrPng()
 {
     QFETCH(QString, file);
@@ -802,9 +981,8 @@ void SolutionTest::figureIsSavedAsSvgOrPng()
         proposed = offered;
         return path;
     });
-    // The cursor in the first step: its figure, the right triangle.
-    QTextCursor cursor(m_form->SolutionText->document()->findBlockByNumber(1));
-    m_form->SolutionText->setTextCursor(cursor);
+    // The first exercise chosen: its figure, the right triangle.
+    choose(0);
     m_window.click(QStringLiteral("SolutionSaveFigure"));
     QCOMPARE(proposed,
              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))

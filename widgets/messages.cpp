@@ -20,9 +20,16 @@ void setMessageInterceptor(MessageInterceptor newInterceptor)
 
 QMessageBox *buildMessageBox(MessageKind kind, const QString &text, QWidget *parent)
 {
-    auto *box
-        = new QMessageBox(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                          QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    const QMessageBox::Icon icon = kind == MessageKind::Error ? QMessageBox::Critical
+        : kind == MessageKind::Question                       ? QMessageBox::Question
+                                                              : QMessageBox::NoIcon;
+    const QMessageBox::StandardButtons buttons = kind == MessageKind::Question
+        ? QMessageBox::Yes | QMessageBox::No
+        : QMessageBox::Ok;
+    auto *box = new QMessageBox(icon, QGuiApplication::applicationDisplayName(), text, buttons,
+                                parent);
+    if (kind == MessageKind::Question)
+        box->setDefaultButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }
@@ -34,6 +41,14 @@ void showMessage(MessageKind kind, const QString &text)
         return;
     }
     buildMessageBox(kind, text, QApplication::activeWindow())->exec();
+}
+
+bool askQuestion(const QString &text)
+{
+    if (interceptor())
+        return interceptor()(MessageKind::Question, text);
+    return buildMessageBox(MessageKind::Question, text, QApplication::activeWindow())->exec()
+        == QMessageBox::Yes;
 }
 
 } // namespace numerilo

@@ -27,8 +27,5 @@ QLabel *addPicture(QWidget *page, const char *name, const QString &picture, cons
 QLabel *addPicture(QWidget *page, const char *name, const FormulaPicture &picture,
                    const QRect &geometry);
 
-// A formula's picture for a document: its ink in `ink` at a pixel ratio of 1
-// or 2, on a transparent ground.
-QImage formulaPicture(const FormulaPicture &picture, qreal ratio, const QColor &ink);
 
 } // namespace numerilo

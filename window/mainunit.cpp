@@ -1,17 +1,20 @@
 #include "window/mainunit.h"
 
 #include "about/aboutunit.h"
+#include "notebook/keeper.h"
 #include "pages/registry.h"
 #include "solution/solutionform.h"
 #include "widgets/calculationrun.h"
 #include "widgets/entryfilter.h"
 #include "widgets/pagecontrols.h"
 #include "widgets/palettecolours.h"
-#include "widgets/solutionsteps.h"
+#include "widgets/messages.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -21,6 +24,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -97,6 +102,11 @@ void TForm1::createMenu()
     N5 = File1->addAction(QStringLiteral("Решение"), this, &TForm1::N5Click);
     N5->setObjectName(QStringLiteral("N5"));
     N5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    N6 = File1->addAction(QStringLiteral("Хранить тетрадь между запусками"));
+    N6->setObjectName(QStringLiteral("N6"));
+    N6->setCheckable(true);
+    N6->setChecked(settings().value(QStringLiteral("notebook/keep"), true).toBool());
+    connect(N6, &QAction::toggled, this, &TForm1::N6Click);
     N3 = File1->addAction(QStringLiteral("Обновить"), this, &TForm1::N3Click);
     N3->setObjectName(QStringLiteral("N3"));
     N4 = File1->addAction(QStringLiteral("Выход"), this, &TForm1::N4Click);
@@ -145,7 +155,16 @@ void TForm1::createFrame()
     ExactLabel->setAccessibleName(QStringLiteral("Точное значение"));
 
     m_runner = std::make_unique<CalculationRunner>(this, ProgressBar1);
-    m_solutionSteps = std::make_unique<SolutionSteps>();
+    m_notebook = new Notebook(this);
+    m_keeper = new NotebookKeeper(m_notebook, this);
+    connect(m_keeper, &NotebookKeeper::refused, this,
+            [](const QString &path, const QString &why, const QString &movedTo) {
+                showMessage(MessageKind::Error, notebookRefused(path, why, movedTo));
+            });
+    connect(m_keeper, &NotebookKeeper::cannotWrite, this,
+            [](const QString &path, const QString &error) {
+                showMessage(MessageKind::Error, notebookNotWritten(path, error));
+            });
     m_runner->addListener([this](const RunRecord &record) { runEnded(record); });
 }
 
@@ -173,7 +192,6 @@ void TForm1::addPage(const PageRow &row)
         m_pageOf.insert(calculation, page);
     for (PageAction &action : page->actions())
         m_handlers.insert(QString::fromLatin1(action.id), std::move(action.handler));
-    m_solutionSteps->addPage(page, declaration.calculations);
     const PageWiring wiring = page->wiring();
     for (const InputBox &input : wiring.inputs)
         installEntryFilter(input.box, input.variant);
@@ -237,7 +255,7 @@ void TForm1::pageCameIntoView(QWidget *page)
     if (auto *inner = page->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly))
         pageCameIntoView(inner->currentWidget());
     showExactLine();
-    showSolution();
+    showPageInSolution();
 }
 
 QWidget *TForm1::pageInView() const
@@ -256,8 +274,7 @@ void TForm1::runEnded(const RunRecord &record)
     m_exactLines.insert(m_pageOf.value(record.calculation),
                         sentence.isEmpty() ? record.exactLine() : sentence);
     showExactLine();
-    m_solutionSteps->record(record);
-    showSolution();
+    m_notebook->add(record);
 }
 
 void TForm1::showExactLine()
@@ -271,13 +288,10 @@ void TForm1::showExactLine()
     ExactLabel->setAccessibleDescription(line);
 }
 
-void TForm1::showSolution()
+void TForm1::showPageInSolution()
 {
-    // Built only while it is seen; "Решение" builds it as it opens.
-    if (!SolutionForm1 || !SolutionForm1->isVisible())
-        return;
-    QWidget *page = pageInView();
-    SolutionForm1->setSolution({Panel1->text(), m_solutionSteps->of(page)});
+    if (SolutionForm1)
+        SolutionForm1->setPageInView(m_sectionTitles.value(pageInView()));
 }
 
 void TForm1::N2Click() { AboutForm->showModallyOver(this); }
@@ -288,16 +302,17 @@ void TForm1::N3Click()
         box->clear();
     m_exactLines.clear();
     showExactLine();
-    m_solutionSteps->clear();
-    showSolution();
 }
 
 void TForm1::N4Click() { close(); }
 
 void TForm1::N5Click()
 {
-    if (!SolutionForm1)
-        SolutionForm1 = new SolutionForm(this);
+    if (!SolutionForm1) {
+        SolutionForm1 = new SolutionForm(m_notebook, this);
+        connect(SolutionForm1, &SolutionForm::openRequested, this, &TForm1::openNotebook);
+        showPageInSolution();
+    }
     // First opened beside the main window, where both fit on the screen.
     if (!SolutionForm1->testAttribute(Qt::WA_Moved)) {
         const QRect screenArea = screen()->availableGeometry();
@@ -308,7 +323,60 @@ void TForm1::N5Click()
     SolutionForm1->show();
     SolutionForm1->raise();
     SolutionForm1->activateWindow();
-    showSolution();
+}
+
+void TForm1::N6Click(bool keep)
+{
+    settings().setValue(QStringLiteral("notebook/keep"), keep);
+    // An opened file is kept whatever this says.
+    if (!m_openedPath.isEmpty())
+        return;
+    if (keep)
+        m_keeper->keepIn(keptNotebookPath());
+    else
+        m_keeper->stopKeeping();
+}
+
+void TForm1::openAtStart(const QString &path) { m_openedPath = path; }
+
+void TForm1::openNotebook(const QString &path)
+{
+    QString why;
+    const std::optional<NotebookFile> file = readNotebook(path, &why);
+    if (!file) {
+        showMessage(MessageKind::Error, notebookRefused(QFileInfo(path).absoluteFilePath(), why, {}));
+        return;
+    }
+    m_keeper->flush();
+    QList<Exercise> exercises;
+    exercises.reserve(file->exercises.size());
+    for (const QJsonObject &stored : file->exercises)
+        exercises << exerciseFromStored(stored);
+    m_keeper->stopKeeping();
+    m_notebook->replace(exercises, file->top);
+    m_openedPath = QFileInfo(path).absoluteFilePath();
+    m_keeper->keepIn(m_openedPath);
+}
+
+void TForm1::startKeeping()
+{
+    if (!m_openedPath.isEmpty()) {
+        const QString opened = std::exchange(m_openedPath, QString());
+        openNotebook(opened);
+    } else if (N6->isChecked()) {
+        m_keeper->keepIn(keptNotebookPath());
+    }
+}
+
+QSettings &TForm1::settings()
+{
+    if (!m_settings) {
+        m_settings = std::make_unique<QSettings>(
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                + QStringLiteral("/Numerilo/Numerilo.conf"),
+            QSettings::IniFormat);
+    }
+    return *m_settings;
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -320,6 +388,17 @@ void TForm1::showEvent(QShowEvent *event)
     const QRect screenArea = screen()->availableGeometry();
     move(screenArea.center() - rect().center());
     pageCameIntoView(PageControl1->currentWidget());
+    // The kept notebook is read once the first frame is on the screen.
+    installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::Paint) {
+        removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &TForm1::startKeeping, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -328,6 +407,8 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // What is pending is written before the window goes.
+    m_keeper->flush();
     QMainWindow::closeEvent(event);
 }
 

@@ -15,6 +15,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
+class QSettings;
 class QStatusBar;
 class QTabWidget;
 
@@ -22,7 +23,8 @@ namespace numerilo {
 
 class CalculationRunner;
 class SolutionForm;
-class SolutionSteps;
+class Notebook;
+class NotebookKeeper;
 class TAboutForm;
 struct RunRecord;
 
@@ -50,6 +52,13 @@ public:
     void N3Click();
     void N4Click();
     void N5Click();
+    void N6Click(bool keep);
+    // A notebook file opened in place of the notebook shown, kept in that
+    // file from now on; one that cannot be read is told and left as it is.
+    void openNotebook(const QString &path);
+    // The notebook file to open once the window is shown, in place of the
+    // kept one (the command line's).
+    void openAtStart(const QString &path);
 
     QLabel *Panel1;
     QTabWidget *PageControl1;
@@ -61,7 +70,7 @@ public:
 
     QMenuBar *MainMenu1;
     QMenu *File1, *N1;
-    QAction *N2, *N3, *N4, *N5;
+    QAction *N2, *N3, *N4, *N5, *N6;
 
     // Holds the pages' compute actions, named as they declare them.
     QObject *ActionList1;
@@ -75,6 +84,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createFrame();
@@ -94,7 +104,11 @@ private:
     QWidget *pageInView() const;
     void runEnded(const RunRecord &record);
     void showExactLine();
-    void showSolution();
+    void showPageInSolution();
+    // Reads the kept notebook, or the one to open, once the first frame is
+    // on the screen.
+    void startKeeping();
+    QSettings &settings();
 
     QHash<QWidget *, QString> m_sectionTitles;
     // The page of each calculation.
@@ -104,7 +118,10 @@ private:
     QHash<QString, std::function<void()>> m_handlers;
     // The boxes "Обновить" empties, in the order of their names' numbers.
     QList<QLineEdit *> m_refreshedBoxes;
-    std::unique_ptr<SolutionSteps> m_solutionSteps;
+    Notebook *m_notebook;
+    NotebookKeeper *m_keeper;
+    QString m_openedPath; // the notebook file opened, kept in place of the kept one
+    std::unique_ptr<QSettings> m_settings;
     // Each page's exact line of its last run.
     QHash<QWidget *, QString> m_exactLines;
     std::unique_ptr<CalculationRunner> m_runner;

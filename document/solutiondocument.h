@@ -1,17 +1,16 @@
 #pragma once
 
-#include "painting/rendering.h"
 #include "calc/solutiontext.h"
+#include "painting/rendering.h"
 
 #include <QColor>
 #include <QImage>
 
 class QTextDocument;
-class QWidget;
 
 namespace numerilo {
 
-// How a solution is drawn: on screen in the view's palette, or on paper.
+// How a solution is drawn: on screen in a view's palette, or on paper.
 struct SolutionLook
 {
     QColor ink; // of the formula pictures
@@ -19,15 +18,14 @@ struct SolutionLook
     figure::Colours figure;
     qreal pixelRatio = 2; // of the formula pictures' bitmaps
 };
-SolutionLook lookOnScreen(const QWidget *view);
 SolutionLook lookOnPaper();
 
-// The view's, the print's and the PDF's document, every text escaped: each
-// step with its formula pictures and beside them its figure, drawn as
-// vectors in whatever the document is painted on, with a line that says what
-// the figure shows. Gives the block each step begins with, in the order of
-// the solution's steps.
-QList<int> fillDocument(QTextDocument *document, const Solution &solution,
+// The view's, the print's and the PDF's document of a solution's lines, every
+// text as text: each step with its formula pictures and beside them its
+// figure, drawn as vectors in whatever the document is painted on, with a
+// line that says what the figure shows. Gives the block each step's name
+// begins, in the order of the steps.
+QList<int> fillDocument(QTextDocument *document, const QList<SolutionLine> &lines,
                         const SolutionLook &look);
 
 // A step's figure at `size` (device-independent pixels), and as SVG.

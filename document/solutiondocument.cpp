@@ -1,7 +1,6 @@
-#include "solution/solutiondocument.h"
+#include "document/solutiondocument.h"
 
-#include "widgets/pagepictures.h"
-#include "widgets/palettecolours.h"
+#include "document/pictures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -11,7 +10,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
-#include <QWidget>
 
 #include <algorithm>
 
@@ -111,21 +109,12 @@ QTextBlockFormat blockWithMargins(qreal top, qreal bottom)
 
 } // namespace
 
-SolutionLook lookOnScreen(const QWidget *view)
-{
-    const QPalette palette = view->palette();
-    const QColor ground = palette.color(QPalette::Base);
-    const QColor ink = palette.color(QPalette::Text);
-    return {ink, isDark(ground), {ink, legible(QColor(0, 0, 255), ground), ground},
-            view->devicePixelRatioF() > 1.0 ? 2.0 : 1.0};
-}
-
 SolutionLook lookOnPaper()
 {
     return {Qt::black, false, {Qt::black, QColor(0, 0, 255), Qt::white}, 2.0};
 }
 
-QList<int> fillDocument(QTextDocument *document, const Solution &solution,
+QList<int> fillDocument(QTextDocument *document, const QList<SolutionLine> &lines,
                         const SolutionLook &look)
 {
     QList<int> stepBlocks;
@@ -154,7 +143,7 @@ QList<int> fillDocument(QTextDocument *document, const Solution &solution,
         cursor.insertText(text, format);
     };
     int pictureNumber = 0;
-    for (const SolutionLine &line : solutionLines(solution)) {
+    for (const SolutionLine &line : lines) {
         switch (line.kind) {
         case SolutionLine::Title:
             addBlock(blockWithMargins(0, 6), title, line.plain);

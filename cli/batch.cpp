@@ -6,6 +6,7 @@
 #include "cli/json.h"
 #include "cli/records.h"
 #include "cli/wording.h"
+#include "notebook/notebook.h"
 
 #include <QIODevice>
 #include <QStringDecoder>
@@ -109,7 +110,7 @@ QString textsRefused(const Calculation &calculation, const QStringList &texts)
     return {};
 }
 
-Exercise exerciseOf(const BatchLine &line)
+BatchExercise exerciseOf(const BatchLine &line)
 {
     if (line.tooLong)
         return {nullptr, {}, lineTooLong(kLongestLine)};
@@ -132,10 +133,11 @@ Exercise exerciseOf(const BatchLine &line)
 void runBatch(QIODevice &in, QIODevice &out, QIODevice &err, BatchForm form, QChar separator)
 {
     BatchReader reader(in);
+    Notebook notebook;
     if (form == BatchForm::Latex)
         out.write(latexDocumentStart().toUtf8());
     while (const std::optional<BatchLine> line = reader.next()) {
-        const Exercise exercise = exerciseOf(*line);
+        const BatchExercise exercise = exerciseOf(*line);
         if (!exercise.error.isEmpty()) {
             if (form == BatchForm::Json) {
                 out.write(JsonObject()
@@ -154,13 +156,20 @@ void runBatch(QIODevice &in, QIODevice &out, QIODevice &err, BatchForm form, QCh
         if (!exercise.calculation)
             continue;
         const RunRecord record = runCalculation(*exercise.calculation, exercise.texts, separator);
-        if (form == BatchForm::Json)
+        if (form == BatchForm::Json) {
             out.write(runJson(record, line->number));
-        else
+        } else if (form == BatchForm::Latex) {
             out.write(runLatex(record).toUtf8() + '\n');
+        } else if (record.answered()) {
+            // Each line an exercise, repeated or not: a list of exercises
+            // may hold the same one twice.
+            notebook.append(record);
+        }
     }
     if (form == BatchForm::Latex)
         out.write(latexDocumentEnd().toUtf8());
+    if (form == BatchForm::Notebook)
+        out.write(notebookBytes(notebook.file()));
 }
 
 } // namespace numerilo::cli

@@ -46,23 +46,24 @@ private:
 
 // What a line asks for: the calculation and its texts, or why it cannot be
 // run; neither for an empty line or a comment ("#...").
-struct Exercise
+struct BatchExercise
 {
     const Calculation *calculation = nullptr;
     QStringList texts;
     QString error;
 };
-Exercise exerciseOf(const BatchLine &line);
+BatchExercise exerciseOf(const BatchLine &line);
 
 // Why `texts` cannot be given to `calculation`: their number, or a choice's
 // text that is none of its items; empty when they can.
 QString textsRefused(const Calculation &calculation, const QStringList &texts);
 
-enum class BatchForm { Json, Latex };
+enum class BatchForm { Json, Latex, Notebook };
 
 // Runs every exercise of the batch on `in`, the answers to `out` as they
-// come: a JSON object a line (a bad line's error in place of its answer), or
-// one LaTeX document of the solutions, bad lines told on `err`.
+// come: a JSON object a line (a bad line's error in place of its answer); or
+// one LaTeX document of the solutions, or the notebook of the exercises that
+// gave an answer, bad lines told on `err`.
 void runBatch(QIODevice &in, QIODevice &out, QIODevice &err, BatchForm form, QChar separator);
 
 } // namespace numerilo::cli

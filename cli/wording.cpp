@@ -41,7 +41,8 @@ QString helpText()
     return say(
         "Использование: numerilo-calc [--json | --latex] ID [ТЕКСТ]...\n"
         "               numerilo-calc [--json] --list\n"
-        "               numerilo-calc [--json | --latex] --batch ФАЙЛ\n"
+        "               numerilo-calc [--json | --latex] --batch ФАЙЛ [--notebook ТЕТРАДЬ]\n"
+        "               numerilo-calc --export ФОРМАТ ТЕТРАДЬ КУДА\n"
         "Вычисления Numerilo без окна: для сценариев, пакетов упражнений и ключей ответов.\n"
         "\n"
         "  ID ТЕКСТ...   вычисление ID на текстах, как они набраны в его полях, по одному\n"
@@ -51,6 +52,9 @@ QString helpText()
         "  --batch ФАЙЛ  по упражнению на строку ФАЙЛА («-» — стандартный ввод):\n"
         "                ID и тексты через табуляцию; пустые строки и строки с «#»\n"
         "                в начале пропускаются\n"
+        "  --notebook ТЕТРАДЬ  с --batch: упражнения пакета — в тетрадь (.numerilo)\n"
+        "  --export ФОРМАТ ТЕТРАДЬ КУДА  тетрадь в pdf, latex, markdown, text или\n"
+        "                numerilo (КУДА «-» — стандартный вывод, кроме PDF)\n"
         "  --json        JSON, по объекту на строку\n"
         "  --latex       решение в LaTeX (amsmath)\n"
         "  --help        эта справка\n"
@@ -59,10 +63,12 @@ QString helpText()
         "Параметры идут перед ID; всё после ID — тексты, с чего бы они ни начинались.\n"
         "Числа читаются с десятичным разделителем языковых настроек, как в окне.\n"
         "Код выхода: 0 — вычисление дало результат (для пакета — файл прочитан до конца),\n"
-        "1 — ошибка или отказ вычисления, 2 — ошибка в вызове.\n",
+        "1 — ошибка или отказ вычисления, тетрадь не читается или не пишется,\n"
+        "2 — ошибка в вызове.\n",
         "Usage: numerilo-calc [--json | --latex] ID [TEXT]...\n"
         "       numerilo-calc [--json] --list\n"
-        "       numerilo-calc [--json | --latex] --batch FILE\n"
+        "       numerilo-calc [--json | --latex] --batch FILE [--notebook NOTEBOOK]\n"
+        "       numerilo-calc --export FORMAT NOTEBOOK OUT\n"
         "Numerilo's calculations without a window: for scripts, batches of exercises and "
         "answer keys.\n"
         "\n"
@@ -73,6 +79,10 @@ QString helpText()
         "  --batch FILE  one exercise a line of FILE (\"-\" for standard input): the id\n"
         "                and its texts separated by tabs; empty lines and lines starting\n"
         "                with \"#\" are skipped\n"
+        "  --notebook NOTEBOOK  with --batch: the batch's exercises as a notebook\n"
+        "                (.numerilo)\n"
+        "  --export FORMAT NOTEBOOK OUT  the notebook as pdf, latex, markdown, text or\n"
+        "                numerilo (OUT \"-\" for standard output, except a PDF)\n"
         "  --json        print JSON, one object a line\n"
         "  --latex       print the worked solution as LaTeX (amsmath)\n"
         "  --help        print this help\n"
@@ -82,7 +92,8 @@ QString helpText()
         "begins with. Numbers are read with the locale's decimal separator, as the\n"
         "window reads them.\n"
         "Exit status: 0 when the calculation gave its result (a batch: when the file was\n"
-        "read to its end), 1 when it failed or was refused, 2 for a usage error.\n");
+        "read to its end), 1 when it failed or was refused or a notebook cannot be read or\n"
+        "written, 2 for a usage error.\n");
 }
 
 QString versionText() { return QStringLiteral("numerilo-calc " NUMERILO_VERSION "\n"); }
@@ -141,6 +152,36 @@ QString unknownItem(const QString &text, const QString &letter, const QString &i
 QString cannotRead(const QString &file, const QString &why)
 {
     return say("не удалось прочитать %1: %2", "cannot read %1: %2").arg(quoted(file), why);
+}
+
+QString exportNeedsThree()
+{
+    return say("--export ждёт формат, тетрадь и куда писать",
+               "--export needs a format, a notebook and where to write");
+}
+
+QString unknownFormat(const QString &format)
+{
+    return say("формат %1 неизвестен (pdf, latex, markdown, text, numerilo)",
+               "no format %1 (pdf, latex, markdown, text, numerilo)")
+        .arg(quoted(format));
+}
+
+QString pdfNeedsAFile()
+{
+    return say("PDF пишется только в файл, не в «-»", "a PDF goes to a file only, not to '-'");
+}
+
+QString notebookNeedsBatch()
+{
+    return say("--notebook пишет тетрадь пакета: нужен --batch",
+               "--notebook writes a batch's notebook: --batch is needed");
+}
+
+QString cannotWrite(const QString &file, const QString &why)
+{
+    return QStringLiteral("numerilo-calc: ")
+        + say("не удалось записать %1: %2", "cannot write %1: %2").arg(quoted(file), why);
 }
 
 QString notUtf8() { return say("строка не в UTF-8", "the line is not UTF-8"); }

@@ -28,6 +28,11 @@ QString wrongTextCount(const QString &id, qsizetype wanted, const QString &lette
 QString unknownItem(const QString &text, const QString &letter, const QString &items);
 QString cannotRead(const QString &file, const QString &why);
 QString notUtf8();
+QString exportNeedsThree();
+QString unknownFormat(const QString &format);
+QString pdfNeedsAFile();
+QString notebookNeedsBatch();
+QString cannotWrite(const QString &file, const QString &why);
 QString lineTooLong(qsizetype longest);
 
 } // namespace numerilo::cli

@@ -152,9 +152,14 @@ bool Notebook::add(const RunRecord &record)
         if (newest.calculationId() == record.id() && newest.inputs() == record.typed)
             return false;
     }
+    append(record);
+    return true;
+}
+
+void Notebook::append(const RunRecord &record)
+{
     m_exercises << exerciseOfRun(record, QDateTime::currentDateTimeUtc(), newExerciseId());
     emit added(m_exercises.size() - 1);
-    return true;
 }
 
 void Notebook::remove(qsizetype index)

@@ -57,6 +57,8 @@ public:
     // Keeps the run as the newest exercise when it gave an answer and does
     // not repeat the newest one (the same calculation on the same texts).
     bool add(const RunRecord &record);
+    // Keeps the run as the newest exercise, whatever it repeats.
+    void append(const RunRecord &record);
     void remove(qsizetype index);
     void clear();
     // Undoes the last deletion or emptying.

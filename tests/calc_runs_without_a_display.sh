@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # usage: calc_runs_without_a_display.sh NUMERILO_CALC
-# numerilo-calc links neither Qt Widgets nor Qt Gui, and runs with no display
-# of any kind: one run, and a batch from standard input.
+# numerilo-calc links no Qt Widgets, and runs with no display of any kind:
+# one run, a batch from standard input, and a notebook drawn as a PDF.
 set -euo pipefail
 calc=$1
 libraries=$(ldd "$calc")
-if grep -E 'libQt6(Widgets|Gui)' <<<"$libraries"; then
-  echo "numerilo-calc links a display library" >&2
+if grep -E 'libQt6Widgets' <<<"$libraries"; then
+  echo "numerilo-calc links Qt Widgets" >&2
   exit 1
 fi
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=ru_RU.UTF-8 "$calc" "$@"; }
@@ -19,5 +19,13 @@ fi
 batch=$(printf 'ArabVRimAct\t1984\n' | run --json --batch -)
 if [[ $batch != *'"text":"MCMLXXXIV"'* ]]; then
   printf 'the batch gave:\n%s\n' "$batch" >&2
+  exit 1
+fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+printf 'SpryamougAct\t3\t4\n' | run --batch - --notebook "$scratch/key.numerilo"
+run --export pdf "$scratch/key.numerilo" "$scratch/key.pdf"
+if [[ $(head -c 5 "$scratch/key.pdf") != %PDF- ]]; then
+  echo "no PDF drawn" >&2
   exit 1
 fi

@@ -1,5 +1,5 @@
 // The floor numerilo-calc's start-up is measured against: a bare program on
-// the same Qt module and libraries, loaded and bound at start as
+// the same Qt modules and libraries, loaded and bound at start as
 // numerilo-calc's are, that prints one line as numerilo-calc prints it.
 
 #include <QByteArray>

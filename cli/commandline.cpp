@@ -124,6 +124,10 @@ std::optional<Request> parse(const QStringList &arguments, QString &fault)
         return request;
     const int tasks = int(request.list) + int(request.batch.has_value())
         + int(request.exported.has_value()) + int(request.id.has_value());
+    if (request.notebook && !request.batch) {
+        fault = notebookNeedsBatch();
+        return std::nullopt;
+    }
     if (tasks == 0) {
         fault = nothingToRun();
         return std::nullopt;
@@ -134,10 +138,7 @@ std::optional<Request> parse(const QStringList &arguments, QString &fault)
                                                  : QStringLiteral("--batch"));
         return std::nullopt;
     }
-    if (request.notebook && !request.batch) {
-        fault = notebookNeedsBatch();
-        return std::nullopt;
-    }
+
     if (request.list && request.form == Form::Latex) {
         fault = optionsTogether(QStringLiteral("--list"), QStringLiteral("--latex"));
         return std::nullopt;

@@ -175,6 +175,8 @@ void NotebookKeeper::keepIn(const QString &path)
 
 void NotebookKeeper::stopKeeping()
 {
+    // What was made while keeping is kept.
+    flush();
     ++m_generation;
     m_path.clear();
     m_delay.stop();

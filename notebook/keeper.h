@@ -38,7 +38,8 @@ public:
     // exercises come before this session's), removes what an interrupted
     // writing left, then writes after each change.
     void keepIn(const QString &path);
-    // Stops keeping: the file is neither read, written nor deleted.
+    // Writes what is pending, then stops keeping: from now on the file is
+    // neither read, written nor deleted.
     void stopKeeping();
     bool isKeeping() const { return !m_path.isEmpty(); }
     const QString &path() const { return m_path; }

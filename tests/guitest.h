@@ -50,14 +50,20 @@ inline void pinLocale(QLocale::Language language, QLocale::Territory territory)
 class WindowFixture
 {
 public:
-    void open()
+    // A new window; as on a new computer unless told to keep what the last
+    // one left (its notebook and settings), as a restart does; with a
+    // notebook file to open, as the command line gives it.
+    void open(bool restart = false, const QString &notebook = {})
     {
         static const bool applicationSetUp = (numerilo::setUpApplication(), true);
         Q_UNUSED(applicationSetUp);
-        guitest::forgetDataAndSettings();
+        if (!restart)
+            guitest::forgetDataAndSettings();
         recorder = std::make_unique<MessageRecorder>();
         pauses = std::make_unique<PauseStandIn>();
         form = std::make_unique<numerilo::TForm1>();
+        if (!notebook.isEmpty())
+            form->openAtStart(notebook);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("main window not exposed");

@@ -5,6 +5,7 @@
 
 #include "cli/batch.h"
 #include "cli/commandline.h"
+#include "notebook/notebookfile.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace numerilo;
@@ -76,6 +78,8 @@ private slots:
     void batchAsOneLatexDocument();
     void aLongLineIsRefusedWithoutBeingHeld();
     void anyBytesGiveAJsonLineEach();
+    void aBatchBecomesANotebook();
+    void aNotebookIsExported();
 };
 
 void CommandLineTest::oneRun_data()
@@ -219,6 +223,15 @@ void CommandLineTest::usageFaults_data()
         << QByteArrayList {"--batch", "/nonexistent/exercises.txt"}
         << "cannot read '/nonexistent/exercises.txt': No such file or directory";
     QTest::newRow("a folder") << QByteArrayList {"--batch", "/"} << "cannot read '/': it is a folder";
+    QTest::newRow("an export of two") << QByteArrayList {"--export", "text", "a.numerilo"}
+                                      << "--export needs a format, a notebook and where to write";
+    QTest::newRow("an unknown format") << QByteArrayList {"--export", "html", "a.numerilo", "-"}
+                                       << "no format 'html' (pdf, latex, markdown, text, numerilo)";
+    QTest::newRow("a PDF to standard output")
+        << QByteArrayList {"--export", "pdf", "a.numerilo", "-"}
+        << "a PDF goes to a file only, not to '-'";
+    QTest::newRow("a notebook without a batch") << QByteArrayList {"--notebook", "a.numerilo"}
+                                                << "--notebook writes a batch's notebook: --batch is needed";
     QTest::newRow("control characters are escaped")
         << QByteArrayList {"Spryamoug\n\x1b[31m"}
         << "no calculation 'Spryamoug\\n\\x{1b}[31m' (see --list)";
@@ -371,6 +384,60 @@ void CommandLineTest::anyBytesGiveAJsonLineEach()
             previous = number;
         }
     }
+}
+
+// A teacher's list of exercises as a notebook: every line that runs, in
+// order, an error or a refusal too; bad lines told and left out.
+void CommandLineTest::aBatchBecomesANotebook()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("key.numerilo"));
+    const Outcome outcome = call({"--batch", "-", "--notebook", path.toUtf8()},
+                                 "SpryamougAct\t3\t4\nfoo\t1\nSpryamougAct\t3\t4\n"
+                                 "ArabVRimAct\t\nSinCosTgCtgAct\t\t30\n");
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.err, QByteArray("numerilo-calc: 2: no calculation 'foo' (see --list)\n"));
+    QString why;
+    const std::optional<NotebookFile> notebook = readNotebook(path, &why);
+    QVERIFY2(notebook, qPrintable(why));
+    QStringList ends;
+    for (const QJsonObject &exercise : notebook->exercises)
+        ends << exercise[QLatin1String("calculation")].toString() + u' '
+                + exercise[QLatin1String("end")].toString();
+    QCOMPARE(ends, (QStringList {QStringLiteral("SpryamougAct done"),
+                                 QStringLiteral("SpryamougAct done"),
+                                 QStringLiteral("ArabVRimAct refused")}));
+    // To standard output.
+    const Outcome piped = call({"--batch", "-", "--notebook", "-"}, "CrugSAct\t1\n");
+    QVERIFY(parseNotebook(piped.out, &why));
+}
+
+void CommandLineTest::aNotebookIsExported()
+{
+    QTemporaryDir folder;
+    const QString notebook = folder.filePath(QStringLiteral("key.numerilo"));
+    call({"--batch", "-", "--notebook", notebook.toUtf8()}, "SpryamougAct\t3\t4\nCrugSAct\t1\n");
+    const Outcome text = call({"--export", "text", notebook.toUtf8(), "-"});
+    QCOMPARE(text.status, 0);
+    QVERIFY2(text.out.startsWith("Упражнение 1\nПланиметрия/Треугольник\n"), text.out.constData());
+    QVERIFY(text.out.contains("\n\nУпражнение 2\nПланиметрия/Круг и кольцо\n"));
+    QVERIFY(call({"--export", "markdown", notebook.toUtf8(), "-"}).out.startsWith("## Упражнение 1\n"));
+    QVERIFY(call({"--export", "latex", notebook.toUtf8(), "-"}).out.contains("\\section*{Упражнение 2}"));
+    // Written back, the same bytes.
+    const QString again = folder.filePath(QStringLiteral("again.numerilo"));
+    QCOMPARE(call({"--export", "numerilo", notebook.toUtf8(), again.toUtf8()}).status, 0);
+    QFile first(notebook), second(again);
+    QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), first.readAll());
+
+    // One that cannot be read: told, naming it.
+    const QString missing = folder.filePath(QStringLiteral("missing.numerilo"));
+    const Outcome refused = call({"--export", "text", missing.toUtf8(), "-"});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.out, QByteArray());
+    QVERIFY2(refused.err.startsWith(QStringLiteral("Тетрадь «%1» не прочитана: ").arg(missing).toUtf8()),
+             refused.err.constData());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # usage: installed_tree_is_valid.sh BUILD_DIR ICON_SIZE...
 # Installs the build into a scratch root and checks what a Linux desktop
-# reads from it: the program, the desktop entry, the AppStream record and the
-# icon at every size.
+# reads from it: both programs, the desktop entry, the AppStream record, the
+# notebook's file type and the icon at every size.
 set -euo pipefail
 build=$1
 shift
@@ -18,6 +18,7 @@ fail() {
 }
 
 [ -x "$root/usr/bin/numerilo" ] || fail "no program in usr/bin"
+[ -x "$root/usr/bin/numerilo-calc" ] || fail "no numerilo-calc in usr/bin"
 
 # desktop-file-validate exits 0 on some errors, so its output decides.
 entry=$(desktop-file-validate "$share/applications/$app.desktop" 2>&1) || fail "$entry"
@@ -26,6 +27,17 @@ if grep -q 'error:' <<<"$entry"; then
 fi
 
 appstreamcli validate --no-net "$share/metainfo/$app.metainfo.xml"
+
+# The notebook's type, as shared-mime-info reads it, and the entry opening it.
+mime="$share/mime/packages/$app.xml"
+[ -f "$mime" ] || fail "no file type for notebooks"
+grep -q '<glob pattern="\*.numerilo"/>' "$mime" || fail "$mime names no *.numerilo"
+grep -qx 'MimeType=application/x-numerilo-notebook;' "$share/applications/$app.desktop" \
+  || fail "the desktop entry opens no notebook"
+if command -v update-mime-database >/dev/null; then
+  cp -r "$share/mime" "$root/mime-check"
+  update-mime-database "$root/mime-check" || fail "update-mime-database refuses $mime"
+fi
 
 for size in "$@"; do
   icon="$share/icons/hicolor/${size}x${size}/apps/$app.png"

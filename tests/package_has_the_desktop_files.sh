@@ -23,6 +23,7 @@ expect ./usr/bin/numerilo
 expect ./usr/bin/numerilo-calc
 expect "./usr/share/applications/$app.desktop"
 expect "./usr/share/metainfo/$app.metainfo.xml"
+expect "./usr/share/mime/packages/$app.xml"
 expect ./usr/share/doc/numerilo/copyright
 expect ./usr/share/doc/numerilo/changelog.gz
 expect ./usr/share/man/man1/numerilo.1.gz

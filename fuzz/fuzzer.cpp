@@ -1,9 +1,11 @@
-// Any bytes, as a batch or as a command line: numerilo-calc must answer
-// without crashing or hanging, and whatever it prints as JSON must be JSON,
-// one object a line. The first byte chooses: even, the rest is a batch on
-// standard input; odd, the rest is the arguments, split at NUL bytes.
+// Any bytes, as a batch, as a command line or as a notebook file:
+// numerilo-calc must answer without crashing or hanging, and whatever it
+// prints as JSON must be JSON, one object a line; a notebook is read, or
+// refused with a reason. The first byte chooses: 0 the rest is a batch on
+// standard input, 1 the arguments, split at NUL bytes, 2 a notebook file.
 
 #include "cli/commandline.h"
+#include "notebook/notebook.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
@@ -33,9 +35,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const QByteArray rest(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
+    if (data[0] % 3 == 2) {
+        QString why;
+        const std::optional<numerilo::NotebookFile> notebook = numerilo::parseNotebook(rest, &why);
+        if (!notebook && why.isEmpty())
+            std::abort();
+        if (notebook) {
+            for (const QJsonObject &stored : notebook->exercises)
+                numerilo::exerciseFromStored(stored);
+        }
+        return 0;
+    }
     QByteArrayList arguments;
     QByteArray input;
-    if (data[0] % 2 == 0) {
+    if (data[0] % 3 == 0) {
         arguments = {"--json", "--batch", "-"};
         input = rest;
     } else {

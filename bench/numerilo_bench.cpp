@@ -5,6 +5,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/numerilo_bench
 
 #include "calc/catalogue.h"
+#include "document/notebookpages.h"
+#include "notebook/notebook.h"
 #include "core/calcerror.h"
 #include "core/extended.h"
 #include "core/numberreading.h"
@@ -31,7 +33,10 @@
 #include <QDir>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
+#include <QJsonObject>
+#include <QListView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,6 +44,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -864,6 +870,140 @@ void batchThroughput()
     std::remove(million.c_str());
 }
 
+// A notebook file of `count` exercises of school numbers, every calculation
+// without a choice in turn.
+QString schoolNotebook(qsizetype count)
+{
+    std::mt19937 random(11);
+    numerilo::Notebook notebook;
+    const QList<const numerilo::Calculation *> &all = numerilo::catalogue::actions();
+    for (qsizetype i = 0; i < count; ++i) {
+        const numerilo::Calculation &calculation = *all[i % all.size()];
+        QStringList typed;
+        for (const numerilo::CalculationInput &input : calculation.inputs) {
+            typed << (input.items.isEmpty() ? QString::number(1 + random() % 60)
+                                            : QString::fromUtf8(input.items.front()));
+        }
+        notebook.append(numerilo::runCalculation(calculation, typed, u','));
+    }
+    const QString path = QDir::temp().filePath(QStringLiteral("numerilo-notebook-%1.numerilo")
+                                                   .arg(count));
+    QString error;
+    if (!numerilo::writeWhole(path, numerilo::notebookBytes(notebook.file()), &error))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A run with a notebook of 10 000 exercises open against one with none, the
+// two windows in turns, the "Решение" window open in both.
+void notebookRunCosts()
+{
+    numerilo::setPauseReplacement([](int) { });
+    numerilo::setMessageInterceptor([](numerilo::MessageKind, const QString &) { return true; });
+    const QString kept = schoolNotebook(10'000);
+    std::unique_ptr<TForm1> windows[2];
+    std::vector<QAction *> actions[2];
+    for (int w = 0; w < 2; ++w) {
+        windows[w] = std::make_unique<TForm1>();
+        TForm1 &form = *windows[w];
+        if (w == 1)
+            form.openNotebook(kept);
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("main window not exposed");
+        form.N5->trigger();
+        form.ProgressBar1->setUpdatesEnabled(false);
+        for (QCheckBox *box : form.findChildren<QCheckBox *>())
+            box->setChecked(true);
+        for (const auto &[box, text] : {std::pair {"Edit24", "2,5"}, std::pair {"Edit4", "3"},
+                                        std::pair {"Edit5", "4"}})
+            form.findChild<QLineEdit *>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+        for (const char *action : {"CrugSAct", "SpryamougAct"})
+            actions[w].push_back(form.findChild<QAction *>(QString::fromLatin1(action)));
+    }
+    QCoreApplication::processEvents();
+    int round = 0;
+    // Each run a new exercise: the radius changes.
+    const auto runsOn = [&](int w) {
+        return [&, w] {
+            windows[w]->findChild<QLineEdit *>(QStringLiteral("Edit24"))
+                ->setText(QString::number(++round));
+            for (QAction *action : actions[w])
+                action->trigger();
+            QCoreApplication::processEvents();
+        };
+    };
+    const auto [none, many] = medianMicrosecondsInTurns(101, runsOn(0), runsOn(1));
+    std::printf("\ntwo runs, notebook of none: %8.1f us; of 10 000: %8.1f us; "
+                "difference per run %+.1f us (goal within 1000)\n",
+                none, many, (many - none) / 2);
+    for (auto &window : windows)
+        window->close();
+    QFile::remove(kept);
+    numerilo::setMessageInterceptor({});
+    numerilo::setPauseReplacement({});
+}
+
+// The "Решение" window opened on a notebook of 10 000 exercises: until its
+// first screen is painted, then the slowest of its scroll steps over the
+// whole notebook.
+void notebookFirstScreen()
+{
+    const QString kept = schoolNotebook(10'000);
+    TForm1 form;
+    form.openNotebook(kept);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("main window not exposed");
+    QElapsedTimer clock;
+    clock.start();
+    form.N5->trigger();
+    QListView *view = form.findChild<QListView *>(QStringLiteral("NotebookView"));
+    if (!QTest::qWaitForWindowExposed(view->window()))
+        qFatal("solution window not exposed");
+    view->viewport()->repaint();
+    const double firstScreen = clock.nsecsElapsed() / 1e6;
+    QScrollBar *bar = view->verticalScrollBar();
+    std::vector<double> steps;
+    for (int value = bar->maximum(); value >= 0; value -= std::max(1, bar->maximum() / 200)) {
+        steps.push_back(microseconds([&] {
+            bar->setValue(value);
+            view->viewport()->repaint();
+            QCoreApplication::processEvents();
+        }));
+    }
+    std::printf("\nfirst screen of a notebook of 10 000 exercises: %8.1f ms (goal under 1000)\n",
+                firstScreen);
+    std::printf("scroll steps over it: median %.1f ms, slowest %.1f ms\n",
+                median(steps) / 1000, *std::max_element(steps.begin(), steps.end()) / 1000);
+    form.close();
+    QFile::remove(kept);
+}
+
+// A PDF of 1 000 exercises.
+void notebookPdf()
+{
+    const QString kept = schoolNotebook(1'000);
+    QString why;
+    const std::optional<numerilo::NotebookFile> file = numerilo::readNotebook(kept, &why);
+    numerilo::Notebook notebook;
+    QList<numerilo::Exercise> exercises;
+    for (const QJsonObject &stored : file->exercises)
+        exercises << numerilo::exerciseFromStored(stored);
+    notebook.replace(exercises, file->top);
+    const QString pdf = QDir::temp().filePath(QStringLiteral("numerilo-notebook.pdf"));
+    QString error;
+    qsizetype told = 0;
+    const double seconds = microseconds([&] {
+        numerilo::saveExercisesPdf(numerilo::numbered(notebook), QStringLiteral("Тетрадь"), pdf,
+                                   [&told](qsizetype) { return ++told, true; }, &error);
+    }) / 1e6;
+    std::printf("\nPDF of 1 000 exercises: %.1f s (goal within 20), %lld progress steps, %lld KiB\n",
+                seconds, qlonglong(told), qlonglong(QFileInfo(pdf).size() / 1024));
+    QFile::remove(pdf);
+    QFile::remove(kept);
+}
+
 } // namespace
 
 // Every measurement, or those named on the command line ("runs figures").
@@ -883,6 +1023,9 @@ int main(int argc, char *argv[])
         {"figures", figuresDrawn},
         {"calc", commandLineStartUp},
         {"batch", batchThroughput},
+        {"notebook-runs", notebookRunCosts},
+        {"notebook-view", notebookFirstScreen},
+        {"notebook-pdf", notebookPdf},
     };
     const QStringList chosen = app.arguments().mid(1);
     for (const auto &[name, measure] : measurements) {

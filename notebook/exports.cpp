@@ -12,7 +12,7 @@ QString heading(qsizetype number) { return QStringLiteral("Упражнение 
 // What the file holds of an exercise this program cannot run.
 QList<SolutionLine> storedLines(const Exercise &exercise)
 {
-    const QJsonObject &stored = exercise.stored;
+    const QJsonObject &stored = exercise.stored();
     const QString name = exercise.name().isEmpty() ? exercise.calculationId() : exercise.name();
     QList<SolutionLine> lines = {
         solutionTextLine(SolutionLine::Name, name),
@@ -70,9 +70,9 @@ QList<SolutionLine> exerciseLines(const NumberedExercise &numberedExercise)
         solutionTextLine(SolutionLine::Title, heading(numberedExercise.number)),
         solutionTextLine(SolutionLine::Text, exercise.pageTitle()),
     };
-    lines += exercise.record ? stepLines(*exercise.record) : storedLines(exercise);
-    if (!exercise.recomputed.isEmpty())
-        lines << solutionTextLine(SolutionLine::Text, exercise.recomputed);
+    lines += exercise.record() ? stepLines(*exercise.record()) : storedLines(exercise);
+    if (!exercise.recomputed().isEmpty())
+        lines << solutionTextLine(SolutionLine::Text, exercise.recomputed());
     return lines;
 }
 

@@ -85,6 +85,7 @@ NotebookKeeper::Outcome keep(const Job &job)
         removeLeftOvers(job.path);
 
     NotebookFile written = job.mine;
+    bool unchanged = false;
     if (QFileInfo::exists(job.path)) {
         QString why;
         const std::optional<NotebookFile> onDisk = readNotebook(job.path, &why);
@@ -99,13 +100,15 @@ NotebookKeeper::Outcome keep(const Job &job)
         } else {
             QList<QJsonObject> theirs;
             for (const QJsonObject &stored : onDisk->exercises) {
-                Exercise exercise = exerciseFromStored(stored);
-                const QString identity = exercise.identity();
+                const QString identity = identityOf(stored);
                 if (job.known.contains(identity) || job.deleted.contains(identity))
                     continue;
                 theirs << stored;
-                outcome.others << std::move(exercise);
+                outcome.others << exerciseFromStored(stored);
             }
+            // A notebook opened from this file, as it is: nothing to write.
+            unchanged = theirs.isEmpty() && written.exercises == onDisk->exercises
+                && written.top == onDisk->top;
             if (job.firstRead) {
                 written.exercises = theirs + written.exercises;
                 written.top = onDisk->top;
@@ -116,7 +119,7 @@ NotebookKeeper::Outcome keep(const Job &job)
         }
     }
     // Read, and nothing of this session's to add: the file stays as it was.
-    if (job.firstRead && job.mine.exercises.isEmpty() && outcome.why.isEmpty())
+    if (unchanged || (job.firstRead && job.mine.exercises.isEmpty() && outcome.why.isEmpty()))
         return outcome;
     outcome.written = writeWhole(job.path, notebookBytes(written), &outcome.writeError);
     return outcome;

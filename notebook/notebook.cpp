@@ -66,42 +66,80 @@ QString answerOf(const RunRecord &record)
 
 } // namespace
 
-QString Exercise::identity() const
+QString identityOf(const QJsonObject &stored)
 {
     const QString id = stored.value(key("id")).toString();
     if (!id.isEmpty())
         return id;
-    return calculationId() + u'\t' + inputs().join(u'\t') + u'\t'
-        + stored.value(key("time")).toString();
+    QStringList parts = {stored.value(key("calculation")).toString()};
+    for (const QJsonValue &input : stored.value(key("inputs")).toArray())
+        parts << input.toString();
+    parts << stored.value(key("time")).toString();
+    return parts.join(u'\t');
 }
 
-QString Exercise::calculationId() const { return stored.value(key("calculation")).toString(); }
+Exercise::Exercise(QJsonObject stored)
+    : m_stored(std::move(stored)), m_today(std::make_shared<Today>())
+{ }
+
+Exercise::Exercise(QJsonObject stored, RunRecord record)
+    : m_stored(std::move(stored)), m_today(std::make_shared<Today>(Today {true, std::move(record), {}}))
+{ }
+
+const std::optional<RunRecord> &Exercise::record() const { return today().record; }
+
+const QString &Exercise::recomputed() const { return today().recomputed; }
+
+const Exercise::Today &Exercise::today() const
+{
+    Today &today = *m_today;
+    if (today.run)
+        return today;
+    today.run = true;
+    const Calculation *calculation = catalogue::calculation(calculationId());
+    if (!calculation)
+        return today;
+    const QString separator = m_stored.value(key("separator")).toString();
+    today.record = runCalculation(*calculation, inputs(),
+                                  separator.isEmpty() ? QChar(u'.') : separator.front());
+    const RunRecord &run = *today.record;
+    const bool agrees = QLatin1String(endName(run.end)) == m_stored.value(key("end")).toString()
+        && messageOf(run) == m_stored.value(key("message"))
+        && resultsOf(run) == m_stored.value(key("results")).toArray();
+    if (!agrees)
+        today.recomputed = QStringLiteral("При пересчёте получено: ") + answerOf(run);
+    return today;
+}
+
+QString Exercise::identity() const { return identityOf(m_stored); }
+
+QString Exercise::calculationId() const { return m_stored.value(key("calculation")).toString(); }
 
 QStringList Exercise::inputs() const
 {
     QStringList texts;
-    for (const QJsonValue &input : stored.value(key("inputs")).toArray())
+    for (const QJsonValue &input : m_stored.value(key("inputs")).toArray())
         texts << input.toString();
     return texts;
 }
 
 QString Exercise::pageTitle() const
 {
-    if (record)
-        return QString::fromUtf8(catalogue::pageOf(*record->calculation).title);
-    return stored.value(key("page")).toString();
+    if (const Calculation *calculation = catalogue::calculation(calculationId()))
+        return QString::fromUtf8(catalogue::pageOf(*calculation).title);
+    return m_stored.value(key("page")).toString();
 }
 
 QString Exercise::name() const
 {
-    if (record)
-        return QString::fromUtf8(record->calculation->name);
-    return stored.value(key("name")).toString();
+    if (const Calculation *calculation = catalogue::calculation(calculationId()))
+        return QString::fromUtf8(calculation->name);
+    return m_stored.value(key("name")).toString();
 }
 
 QDateTime Exercise::time() const
 {
-    return QDateTime::fromString(stored.value(key("time")).toString(), Qt::ISODate);
+    return QDateTime::fromString(m_stored.value(key("time")).toString(), Qt::ISODate);
 }
 
 QString newExerciseId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
@@ -122,26 +160,10 @@ Exercise exerciseOfRun(const RunRecord &record, const QDateTime &time, const QSt
         {key("sentence"), textOrNull(record.sentence())},
         {key("time"), time.toUTC().toString(Qt::ISODate)},
     };
-    return {stored, record, {}};
+    return Exercise(std::move(stored), record);
 }
 
-Exercise exerciseFromStored(const QJsonObject &stored)
-{
-    Exercise exercise {stored, std::nullopt, {}};
-    const Calculation *calculation = catalogue::calculation(exercise.calculationId());
-    if (!calculation)
-        return exercise;
-    const QString separator = stored.value(key("separator")).toString();
-    exercise.record = runCalculation(*calculation, exercise.inputs(),
-                                     separator.isEmpty() ? QChar(u'.') : separator.front());
-    const RunRecord &today = *exercise.record;
-    const bool agrees = QLatin1String(endName(today.end)) == stored.value(key("end")).toString()
-        && messageOf(today) == stored.value(key("message"))
-        && resultsOf(today) == stored.value(key("results")).toArray();
-    if (!agrees)
-        exercise.recomputed = QStringLiteral("При пересчёте получено: ") + answerOf(today);
-    return exercise;
-}
+Exercise exerciseFromStored(const QJsonObject &stored) { return Exercise(stored); }
 
 bool Notebook::add(const RunRecord &record)
 {
@@ -252,7 +274,7 @@ NotebookFile Notebook::file() const
     NotebookFile file {m_top, {}};
     file.exercises.reserve(m_exercises.size());
     for (const Exercise &exercise : m_exercises)
-        file.exercises << exercise.stored;
+        file.exercises << exercise.stored();
     return file;
 }
 

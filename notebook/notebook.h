@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -16,15 +17,21 @@ namespace numerilo {
 
 // An exercise of the notebook: a run that gave an answer, as the file keeps
 // it (every field, those this program does not know included), and the run
-// as today's calculations give it on the same texts.
-struct Exercise
+// as today's calculations give it on the same texts, run when first asked
+// for, so that a notebook of any length opens at once.
+class Exercise
 {
-    QJsonObject stored;
+public:
+    explicit Exercise(QJsonObject stored);
+    // A run just made: today's run is this one.
+    Exercise(QJsonObject stored, RunRecord record);
+
+    const QJsonObject &stored() const { return m_stored; }
     // None for a calculation this program does not know (a newer version's).
-    std::optional<RunRecord> record;
+    const std::optional<RunRecord> &record() const;
     // What today's calculations give where that differs from what is
     // stored: "При пересчёте получено: …"; empty where they agree.
-    QString recomputed;
+    const QString &recomputed() const;
 
     // Tells the exercise from every other, in any notebook: its id, or where
     // a file gave it none, its calculation, texts and time.
@@ -34,11 +41,27 @@ struct Exercise
     QString pageTitle() const;
     QString name() const;
     QDateTime time() const;
+
+private:
+    struct Today
+    {
+        bool run = false;
+        std::optional<RunRecord> record;
+        QString recomputed;
+    };
+    const Today &today() const;
+
+    QJsonObject m_stored;
+    // Shared by the copies, so that it runs once.
+    std::shared_ptr<Today> m_today;
 };
+
+// An exercise's identity from what the file holds of it.
+QString identityOf(const QJsonObject &stored);
 
 // The exercise of a run, made now; `id` is unique among notebooks.
 Exercise exerciseOfRun(const RunRecord &record, const QDateTime &time, const QString &id);
-// An exercise as a file keeps it, run again with today's calculations.
+// An exercise as a file keeps it, to be run again with today's calculations.
 Exercise exerciseFromStored(const QJsonObject &stored);
 // A fresh id for an exercise.
 QString newExerciseId();

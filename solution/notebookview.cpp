@@ -110,42 +110,46 @@ QList<NumberedExercise> NotebookModel::shown() const
 
 int NotebookModel::rowOf(qsizetype index) const { return int(m_rows.indexOf(index)); }
 
-ExerciseDelegate::ExerciseDelegate(QListView *view)
+ExerciseDelegate::ExerciseDelegate(QListView *view, NotebookModel *model)
     : QStyledItemDelegate(view), m_view(view), m_documents(60)
-{ }
+{
+    // Rows that move or go take their numbers with them; rows added at the
+    // end change nothing set.
+    connect(model, &QAbstractItemModel::modelReset, this, &ExerciseDelegate::forget);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ExerciseDelegate::forget);
+}
 
 int ExerciseDelegate::width() const
 {
-    return std::max(100, m_view->viewport()->width() - 2 * kPadding);
+    const int wide = std::max(100, m_view->viewport()->width() - 2 * kPadding);
+    if (wide != m_width) {
+        m_width = wide;
+        m_documents.clear();
+        m_heights.clear();
+    }
+    return wide;
 }
 
-QString ExerciseDelegate::keyOf(const QModelIndex &index, int width) const
+QTextDocument *ExerciseDelegate::documentAt(const QModelIndex &index) const
 {
-    const auto *model = static_cast<const NotebookModel *>(index.model());
-    const NumberedExercise exercise = model->exercise(index.row());
-    return exercise.exercise->identity() + u'#' + QString::number(exercise.number) + u'@'
-        + QString::number(width);
-}
-
-QTextDocument *ExerciseDelegate::documentAt(const QModelIndex &index, int width) const
-{
-    const QString key = keyOf(index, width);
-    if (QTextDocument *known = m_documents.object(key))
+    const int wide = width();
+    if (QTextDocument *known = m_documents.object(index.row()))
         return known;
     const auto *model = static_cast<const NotebookModel *>(index.model());
     auto *document = new QTextDocument;
     document->setDefaultFont(m_view->font());
     document->setDocumentMargin(2);
     fillDocument(document, exerciseLines(model->exercise(index.row())), lookOnScreen(m_view));
-    document->setTextWidth(width);
+    document->setTextWidth(wide);
+    m_documents.insert(index.row(), document);
     const int height = int(std::ceil(document->size().height()));
-    const auto known = m_heights.constFind(key);
-    const bool estimated = known == m_heights.cend() || *known != height;
-    m_heights.insert(key, height);
-    m_documents.insert(key, document);
-    // Its height known now: the view places the rows after it anew, once
-    // this painting is over.
-    if (estimated) {
+    if (m_heights.size() <= std::size_t(index.row()))
+        m_heights.resize(std::size_t(model->rowCount()), 0);
+    int &known = m_heights[std::size_t(index.row())];
+    // Its height known now, or changed: the view places the rows after it
+    // anew, once this painting is over.
+    if (known != height) {
+        known = height;
         QMetaObject::invokeMethod(
             const_cast<ExerciseDelegate *>(this),
             [this, index = QPersistentModelIndex(index)] {
@@ -159,15 +163,16 @@ QTextDocument *ExerciseDelegate::documentAt(const QModelIndex &index, int width)
 
 const QTextDocument *ExerciseDelegate::document(const QModelIndex &index) const
 {
-    return documentAt(index, width());
+    return documentAt(index);
 }
 
 QSize ExerciseDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     const int wide = width();
-    const auto known = m_heights.constFind(keyOf(index, wide));
-    const int height = known != m_heights.cend()
-        ? *known
+    const auto row = std::size_t(index.row());
+    const int known = row < m_heights.size() ? m_heights[row] : 0;
+    const int height = known > 0
+        ? known
         : m_view->fontMetrics().lineSpacing() * kEstimatedLines + kEstimatedPictures;
     return {wide + 2 * kPadding, height + 2 * kPadding};
 }
@@ -182,7 +187,7 @@ void ExerciseDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->setPen(QPen(palette.color(QPalette::Highlight), 2));
         painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
     }
-    QTextDocument *document = documentAt(index, width());
+    QTextDocument *document = documentAt(index);
     painter->translate(option.rect.topLeft() + QPoint(kPadding, kPadding));
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette;

@@ -5,9 +5,10 @@
 
 #include <QAbstractListModel>
 #include <QCache>
-#include <QHash>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+
+#include <vector>
 
 class QListView;
 
@@ -54,24 +55,27 @@ class ExerciseDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    explicit ExerciseDelegate(QListView *view);
+    ExerciseDelegate(QListView *view, NotebookModel *model);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    // Sets everything afresh: the palette or the pixel ratio changed.
+    // Sets everything afresh: the palette or the pixel ratio changed, or the
+    // rows did.
     void forget();
     // The exercise's document as drawn at the view's width.
     const QTextDocument *document(const QModelIndex &index) const;
 
 private:
-    QString keyOf(const QModelIndex &index, int width) const;
-    QTextDocument *documentAt(const QModelIndex &index, int width) const;
+    QTextDocument *documentAt(const QModelIndex &index) const;
     int width() const;
 
     QListView *m_view;
-    mutable QCache<QString, QTextDocument> m_documents;
-    mutable QHash<QString, int> m_heights;
+    // By row, at the width they were set for: the documents of the rows seen
+    // lately, and the heights of all those seen, 0 for the others.
+    mutable int m_width = 0;
+    mutable QCache<int, QTextDocument> m_documents;
+    mutable std::vector<int> m_heights;
 };
 
 } // namespace numerilo

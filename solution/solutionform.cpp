@@ -125,7 +125,7 @@ SolutionForm::SolutionForm(Notebook *notebook, QWidget *parent)
     NotebookView->setObjectName(QStringLiteral("NotebookView"));
     NotebookView->setAccessibleName(QStringLiteral("Тетрадь"));
     NotebookView->setModel(m_model);
-    m_delegate = new ExerciseDelegate(NotebookView);
+    m_delegate = new ExerciseDelegate(NotebookView, m_model);
     NotebookView->setItemDelegate(m_delegate);
     NotebookView->setSelectionMode(QAbstractItemView::SingleSelection);
     NotebookView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -275,7 +275,7 @@ int SolutionForm::chosenRow() const
 const Exercise *SolutionForm::figureExercise() const
 {
     const auto drawn = [](const Exercise &exercise) {
-        return exercise.record && exercise.record->sketch && exercise.record->sketch->drawing();
+        return exercise.record() && exercise.record()->sketch && exercise.record()->sketch->drawing();
     };
     if (const int row = chosenRow(); row >= 0) {
         const Exercise &chosen = *m_model->exercise(row).exercise;
@@ -421,7 +421,7 @@ void SolutionForm::SolutionCopyFigureClick()
     const Exercise *exercise = figureExercise();
     if (!exercise)
         return;
-    const figure::Drawing &drawing = *exercise->record->sketch->drawing();
+    const figure::Drawing &drawing = *exercise->record()->sketch->drawing();
     const figure::Colours colours = lookOnPaper().figure;
     auto *picture = new QMimeData;
     picture->setImageData(figureImage(drawing, kCopiedFigureSize, 2.0, colours));
@@ -437,7 +437,7 @@ void SolutionForm::SolutionSaveFigureClick()
     const QString path = saveFileDialog()(this, proposedFigurePath(*exercise));
     if (path.isEmpty())
         return;
-    const figure::Drawing &drawing = *exercise->record->sketch->drawing();
+    const figure::Drawing &drawing = *exercise->record()->sketch->drawing();
     const figure::Colours colours = lookOnPaper().figure;
     const bool png = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
     QString error;

@@ -39,7 +39,7 @@ QByteArray exerciseWith(const char *field = nullptr, const QByteArray &value = {
     QJsonObject exercise = exerciseOfRun(runOf("SpryamougAct", {"3", "4"}),
                                          QDateTime(QDate(2026, 12, 18), QTime(1, 2, 3), Qt::UTC),
                                          QStringLiteral("one"))
-                               .stored;
+                               .stored();
     QByteArray text = QJsonDocument(exercise).toJson(QJsonDocument::Compact);
     if (!field)
         return text;
@@ -208,8 +208,8 @@ void NotebookTest::aFileIsWrittenBackAsItWas()
     notebook.replace(exercises, read->top);
     QCOMPARE(notebookBytes(notebook.file()), bytes);
 
-    QVERIFY(notebook.exercises()[0].record);
-    QVERIFY(!notebook.exercises()[1].record);
+    QVERIFY(notebook.exercises()[0].record());
+    QVERIFY(!notebook.exercises()[1].record());
     const QString text = notebookText(numbered(notebook));
     QVERIFY2(text.contains(QStringLiteral("Упражнение 2\nПланиметрия/Треугольник\nНовое вычисление\n"
                                           "Вычисление «NovyjAct» этой версии программы неизвестно")),
@@ -222,15 +222,15 @@ void NotebookTest::aFileIsWrittenBackAsItWas()
 void NotebookTest::recomputingMarksWhatDiffers()
 {
     const Exercise agreeing = exerciseFromStored(QJsonDocument::fromJson(exerciseWith()).object());
-    QCOMPARE(agreeing.recomputed, QString());
+    QCOMPARE(agreeing.recomputed(), QString());
 
     const QByteArray other
         = exerciseWith("results", "[{\"control\": \"Label38\", \"text\": \"S = (3*4)/2 = 7\", "
                                   "\"exact\": \"7\"}]");
     const QJsonObject stored = QJsonDocument::fromJson(other).object();
     const Exercise differing = exerciseFromStored(stored);
-    QCOMPARE(differing.recomputed, QStringLiteral("При пересчёте получено: S = (3*4)/2 = 6"));
-    QCOMPARE(differing.stored, stored);
+    QCOMPARE(differing.recomputed(), QStringLiteral("При пересчёте получено: S = (3*4)/2 = 6"));
+    QCOMPARE(differing.stored(), stored);
     const QString text = notebookText({{1, &differing}});
     QVERIFY2(text.endsWith(QStringLiteral("S = 6\nПри пересчёте получено: S = (3*4)/2 = 6\n")),
              qPrintable(text));
@@ -238,10 +238,10 @@ void NotebookTest::recomputingMarksWhatDiffers()
     // An error then, a result now.
     const QJsonObject failed = exerciseOfRun(runOf("SpryamougAct", {"3", ""}),
                                              QDateTime::currentDateTimeUtc(), QStringLiteral("f"))
-                                   .stored;
+                                   .stored();
     QJsonObject edited = failed;
     edited.insert(QLatin1String("inputs"), QJsonArray {QStringLiteral("3"), QStringLiteral("4")});
-    QCOMPARE(exerciseFromStored(edited).recomputed,
+    QCOMPARE(exerciseFromStored(edited).recomputed(),
              QStringLiteral("При пересчёте получено: S = (3*4)/2 = 6"));
 }
 
@@ -257,7 +257,7 @@ void NotebookTest::runsAreKeptInOrderAndDeletionsUndone()
     QVERIFY(notebook.add(runOf("SpryamougAct", {"3", "4"}))); // after another
     QVERIFY(notebook.add(runOf("ArabVRimAct", {""}))); // a refusal is an answer
     QCOMPARE(notebook.exercises().size(), 4);
-    QCOMPARE(notebook.exercises()[3].stored.value(QLatin1String("end")).toString(),
+    QCOMPARE(notebook.exercises()[3].stored().value(QLatin1String("end")).toString(),
              QStringLiteral("refused"));
 
     const QString second = notebook.exercises()[1].identity();

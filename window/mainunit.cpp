@@ -337,7 +337,7 @@ void TForm1::N6Click(bool keep)
         m_keeper->stopKeeping();
 }
 
-void TForm1::openAtStart(const QString &path) { m_openedPath = path; }
+void TForm1::openAtStart(const QString &path) { m_openAtStart = path; }
 
 void TForm1::openNotebook(const QString &path)
 {
@@ -360,12 +360,10 @@ void TForm1::openNotebook(const QString &path)
 
 void TForm1::startKeeping()
 {
-    if (!m_openedPath.isEmpty()) {
-        const QString opened = std::exchange(m_openedPath, QString());
-        openNotebook(opened);
-    } else if (N6->isChecked()) {
+    if (!m_openAtStart.isEmpty())
+        openNotebook(std::exchange(m_openAtStart, QString()));
+    else if (m_openedPath.isEmpty() && N6->isChecked())
         m_keeper->keepIn(keptNotebookPath());
-    }
 }
 
 QSettings &TForm1::settings()

@@ -121,6 +121,7 @@ private:
     Notebook *m_notebook;
     NotebookKeeper *m_keeper;
     QString m_openedPath; // the notebook file opened, kept in place of the kept one
+    QString m_openAtStart; // the command line's, opened after the first frame
     std::unique_ptr<QSettings> m_settings;
     // Each page's exact line of its last run.
     QHash<QWidget *, QString> m_exactLines;

@@ -47,6 +47,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 #include <algorithm>
@@ -980,6 +982,62 @@ void notebookFirstScreen()
     QFile::remove(kept);
 }
 
+// The main window from its making to its first frame, with a kept notebook
+// of 10 000 exercises and with none, in turns: the kept one is read after the
+// first frame, on the writer's thread, so the frame should not wait for it.
+// Then how long until the window holds the 10 000, and the longest the
+// window's thread was busy meanwhile (what a user could feel as a stall).
+void notebookStartUp()
+{
+    const QString kept = schoolNotebook(10'000);
+    QTemporaryDir homes;
+    const QString empty = homes.filePath(QStringLiteral("empty"));
+    const QString full = homes.filePath(QStringLiteral("full"));
+    QDir().mkpath(full + QStringLiteral("/Numerilo"));
+    const QString fullFile = full + QStringLiteral("/Numerilo/notebook.numerilo");
+    std::vector<double> frameNone;
+    std::vector<double> frameFull;
+    std::vector<double> readTimes;
+    std::vector<double> stalls;
+    for (int round = 0; round < 15; ++round) {
+        for (const QString &home : {empty, full}) {
+            QFile::remove(fullFile);
+            QFile::copy(kept, fullFile);
+            qputenv("XDG_DATA_HOME", home.toUtf8());
+            QElapsedTimer clock;
+            clock.start();
+            TForm1 form;
+            form.show();
+            if (!QTest::qWaitForWindowExposed(&form))
+                qFatal("main window not exposed");
+            QCoreApplication::processEvents();
+            const double shown = clock.nsecsElapsed() / 1e6;
+            if (home == empty) {
+                frameNone.push_back(shown);
+                continue;
+            }
+            frameFull.push_back(shown);
+            auto *notebook = form.findChild<numerilo::Notebook *>();
+            double longest = 0;
+            QElapsedTimer step;
+            while (notebook->exercises().size() != 10'000 && clock.elapsed() < 20'000) {
+                step.start();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                longest = std::max(longest, step.nsecsElapsed() / 1e6);
+                QThread::msleep(1);
+            }
+            readTimes.push_back(clock.nsecsElapsed() / 1e6 - shown);
+            stalls.push_back(longest);
+        }
+    }
+    std::printf("\nwindow to its first frame, kept notebook of none: %6.1f ms; of 10 000: %6.1f ms\n",
+                median(frameNone), median(frameFull));
+    std::printf("the 10 000 in the window %.1f ms after the first frame (median); "
+                "longest the window was busy meanwhile: %.1f ms (median of rounds)\n",
+                median(readTimes), median(stalls));
+    QFile::remove(kept);
+}
+
 // A PDF of 1 000 exercises.
 void notebookPdf()
 {
@@ -987,10 +1045,7 @@ void notebookPdf()
     QString why;
     const std::optional<numerilo::NotebookFile> file = numerilo::readNotebook(kept, &why);
     numerilo::Notebook notebook;
-    QList<numerilo::Exercise> exercises;
-    for (const QJsonObject &stored : file->exercises)
-        exercises << numerilo::exerciseFromStored(stored);
-    notebook.replace(exercises, file->top);
+    notebook.replace(*file);
     const QString pdf = QDir::temp().filePath(QStringLiteral("numerilo-notebook.pdf"));
     QString error;
     qsizetype told = 0;
@@ -1026,6 +1081,7 @@ int main(int argc, char *argv[])
         {"notebook-runs", notebookRunCosts},
         {"notebook-view", notebookFirstScreen},
         {"notebook-pdf", notebookPdf},
+        {"notebook-start", notebookStartUp},
     };
     const QStringList chosen = app.arguments().mid(1);
     for (const auto &[name, measure] : measurements) {

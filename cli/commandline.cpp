@@ -4,17 +4,17 @@
 #include "cli/batch.h"
 #include "cli/records.h"
 #include "cli/wording.h"
-#include "document/notebookpages.h"
 #include "notebook/exports.h"
+#include "pdfexport/pdfexport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QIODevice>
+#include <QLibrary>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 
 namespace numerilo::cli {
@@ -235,39 +235,19 @@ int runBatchFile(const Request &request, QIODevice &in, QIODevice &out, QIODevic
     return 0;
 }
 
-QtMessageHandler &usualHandler()
+// Drawing a PDF needs Qt Gui, which a module beside the program's libraries
+// brings, loaded only now: no other run pays for it.
+bool saveNotebookPdf(const NotebookFile &file, const QString &path, QString *error)
 {
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-// Qt's note that it made a runtime folder of its own is no news to the user.
-void withoutRuntimeFolderNote(QtMsgType type, const QMessageLogContext &context,
-                              const QString &message)
-{
-    if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        usualHandler()(type, context, message);
-}
-
-// A PDF needs Qt Gui's fonts and painting: its application is made for it,
-// on the offscreen platform, which needs no display.
-bool saveNotebookPdf(const QList<NumberedExercise> &exercises, const QString &path,
-                     QString *error)
-{
-    static const bool quiet = (usualHandler() = qInstallMessageHandler(withoutRuntimeFolderNote), true);
-    Q_UNUSED(quiet);
-    std::unique_ptr<QGuiApplication> application;
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        if (QCoreApplication::instance()) {
-            *error = QStringLiteral("no graphical application to draw a PDF in");
-            return false;
-        }
-        static int count = 3;
-        static char name[] = "numerilo-calc", option[] = "-platform", platform[] = "offscreen";
-        static char *arguments[] = {name, option, platform, nullptr};
-        application = std::make_unique<QGuiApplication>(count, arguments);
+    const QString programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    QLibrary module(QDir::cleanPath(programFolder + QStringLiteral("/../" NUMERILO_MODULE_DIR "/")
+                                    + QLatin1String(kPdfModuleName)));
+    const auto save = reinterpret_cast<SaveNotebookPdf>(module.resolve(kSaveNotebookPdfName));
+    if (!save) {
+        *error = module.errorString();
+        return false;
     }
-    return saveExercisesPdf(exercises, QStringLiteral("Тетрадь"), path, {}, error);
+    return save(file, path, error);
 }
 
 int exportNotebook(const QStringList &exported, QIODevice &out, QIODevice &err)
@@ -281,16 +261,13 @@ int exportNotebook(const QStringList &exported, QIODevice &out, QIODevice &err)
         err.write(notebookRefused(QFileInfo(path).absoluteFilePath(), why, {}).toUtf8() + '\n');
         return 1;
     }
-    Notebook notebook;
-    QList<Exercise> exercises;
-    for (const QJsonObject &stored : file->exercises)
-        exercises << exerciseFromStored(stored);
-    notebook.replace(exercises, file->top);
     QString error;
     bool written = false;
     if (format == u"pdf") {
-        written = saveNotebookPdf(numbered(notebook), target, &error);
+        written = saveNotebookPdf(*file, target, &error);
     } else {
+        Notebook notebook;
+        notebook.replace(*file);
         const QByteArray bytes = format == u"numerilo" ? notebookBytes(notebook.file())
             : format == u"latex"                       ? notebookLatex(numbered(notebook)).toUtf8()
             : format == u"markdown" ? notebookMarkdown(numbered(notebook)).toUtf8()

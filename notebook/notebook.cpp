@@ -197,10 +197,19 @@ void Notebook::clear()
 {
     if (m_exercises.isEmpty())
         return;
-    replace({}, m_top);
+    take({}, m_top);
 }
 
-void Notebook::replace(const QList<Exercise> &exercises, const QJsonObject &top)
+void Notebook::replace(const NotebookFile &file)
+{
+    QList<Exercise> exercises;
+    exercises.reserve(file.exercises.size());
+    for (const QJsonObject &stored : file.exercises)
+        exercises << exerciseFromStored(stored);
+    take(exercises, file.top);
+}
+
+void Notebook::take(const QList<Exercise> &exercises, const QJsonObject &top)
 {
     for (const Exercise &exercise : std::as_const(m_exercises))
         m_deleted.insert(exercise.identity());

@@ -90,7 +90,7 @@ public:
 
     // The notebook of a file in place of this one's exercises; undone as an
     // emptying is.
-    void replace(const QList<Exercise> &exercises, const QJsonObject &top);
+    void replace(const NotebookFile &file);
     // The kept notebook's exercises, before this session's; those known are
     // left out.
     void prepend(const QList<Exercise> &exercises);
@@ -112,6 +112,9 @@ signals:
     void reset();
 
 private:
+    // These exercises in place of the notebook's, undone as one step.
+    void take(const QList<Exercise> &exercises, const QJsonObject &top);
+
     struct Deleted
     {
         qsizetype index;

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # usage: calc_runs_without_a_display.sh NUMERILO_CALC
-# numerilo-calc links no Qt Widgets, and runs with no display of any kind:
-# one run, a batch from standard input, and a notebook drawn as a PDF.
+# numerilo-calc links no Qt Widgets nor Qt Gui, and runs with no display of
+# any kind: one run, a batch from standard input, and a notebook drawn as a
+# PDF (by the module it loads for that).
 set -euo pipefail
 calc=$1
 libraries=$(ldd "$calc")
-if grep -E 'libQt6Widgets' <<<"$libraries"; then
-  echo "numerilo-calc links Qt Widgets" >&2
+if grep -E 'libQt6(Widgets|Gui)' <<<"$libraries"; then
+  echo "numerilo-calc links Qt Widgets or Qt Gui" >&2
   exit 1
 fi
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=ru_RU.UTF-8 "$calc" "$@"; }

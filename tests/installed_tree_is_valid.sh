@@ -2,7 +2,8 @@
 # usage: installed_tree_is_valid.sh BUILD_DIR ICON_SIZE...
 # Installs the build into a scratch root and checks what a Linux desktop
 # reads from it: both programs, the desktop entry, the AppStream record, the
-# notebook's file type and the icon at every size.
+# notebook's file type, the icon at every size, and numerilo-calc drawing a
+# PDF with the module it loads from where it was installed.
 set -euo pipefail
 build=$1
 shift
@@ -45,3 +46,9 @@ for size in "$@"; do
   file "$icon" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" \
     || fail "$(file "$icon"): not a $size x $size RGBA picture"
 done
+
+calc="$root/usr/bin/numerilo-calc"
+printf 'SpryamougAct\t3\t4\n' | env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  "$calc" --batch - --notebook "$root/key.numerilo"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$calc" --export pdf "$root/key.numerilo" "$root/key.pdf"
+[ "$(head -c 5 "$root/key.pdf")" = %PDF- ] || fail "the installed numerilo-calc draws no PDF"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # usage: package_has_the_desktop_files.sh PACKAGE_DIR ICON_SIZE...
 # Checks that the Debian package built into PACKAGE_DIR holds both programs,
-# the desktop entry, the AppStream record, every icon size, the copyright,
-# the changelog and the manual pages in both languages, and that it depends on the libraries
-# the program links and on the Qt Russian catalogue.
+# numerilo-calc's PDF module, the desktop entry, the AppStream record, every
+# icon size, the copyright, the changelog and the manual pages in both
+# languages, and that it depends on the libraries the program links and on
+# the Qt Russian catalogue.
 set -euo pipefail
 debs=("$1"/numerilo_*.deb)
 shift
@@ -21,6 +22,7 @@ expect() {
 }
 expect ./usr/bin/numerilo
 expect ./usr/bin/numerilo-calc
+grep -q '^\./usr/lib/.*numerilo/numerilo-pdf\.so$' <<<"$contents" || fail "the package lacks numerilo-pdf.so"
 expect "./usr/share/applications/$app.desktop"
 expect "./usr/share/metainfo/$app.metainfo.xml"
 expect "./usr/share/mime/packages/$app.xml"

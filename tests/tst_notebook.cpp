@@ -202,10 +202,7 @@ void NotebookTest::aFileIsWrittenBackAsItWas()
     const std::optional<NotebookFile> read = parseNotebook(bytes, &why);
     QVERIFY2(read, qPrintable(why));
     Notebook notebook;
-    QList<Exercise> exercises;
-    for (const QJsonObject &stored : read->exercises)
-        exercises << exerciseFromStored(stored);
-    notebook.replace(exercises, read->top);
+    notebook.replace(*read);
     QCOMPARE(notebookBytes(notebook.file()), bytes);
 
     QVERIFY(notebook.exercises()[0].record());

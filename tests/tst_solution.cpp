@@ -9,6 +9,7 @@
 #include "pagedata.h"
 
 #include "pages/registry.h"
+#include "document/notebookpages.h"
 #include "solution/solutionform.h"
 #include "calc/catalogue.h"
 #include "widgets/calculationrun.h"
@@ -95,6 +96,7 @@ private slots:
     void aBadNotebookIsRefusedWhereItIs();
     void notebookIsExportedAsTextMarkdownAndLatex();
     void pdfHoldsTheExercisesUnderTheirHeadings();
+    void pdfShowsItsProgressAndIsCancelled();
     void failedSaveLeavesNoFileAndTells_data();
     void failedSaveLeavesNoFileAndTells();
     void eachStepShowsThePicturesOfWhatRanAndItsFigure();
@@ -780,6 +782,30 @@ void SolutionTest::pdfHoldsTheExercisesUnderTheirHeadings()
     // Saved again over it: replaced whole, no temporary file left.
     m_window.click(QStringLiteral("SolutionSavePdf"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {QFileInfo(path).fileName()});
+}
+
+// Each exercise set is told; cancelled, the PDF leaves no file and no error.
+void SolutionTest::pdfShowsItsProgressAndIsCancelled()
+{
+    solveTriangle();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Тетрадь.pdf"));
+    QList<qsizetype> told;
+    QString error;
+    QVERIFY(!saveExercisesPdf(m_form->shown(), QStringLiteral("Тетрадь"), path,
+                              [&told](qsizetype done) {
+                                  told << done;
+                                  return done < 2;
+                              },
+                              &error));
+    QCOMPARE(told, (QList<qsizetype> {1, 2}));
+    QCOMPARE(error, QString());
+    QVERIFY(QDir(folder.path()).isEmpty());
+    told.clear();
+    QVERIFY(saveExercisesPdf(m_form->shown(), QStringLiteral("Тетрадь"), path,
+                             [&told](qsizetype done) { return told << done, true; }, &error));
+    QCOMPARE(told, (QList<qsizetype> {1, 2, 3, 4}));
+    QVERIFY(QFileInfo(path).size() > 1000);
 }
 
 void SolutionTest::failedSaveLeavesNoFileAndTells_data()

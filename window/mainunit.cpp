@@ -348,12 +348,8 @@ void TForm1::openNotebook(const QString &path)
         return;
     }
     m_keeper->flush();
-    QList<Exercise> exercises;
-    exercises.reserve(file->exercises.size());
-    for (const QJsonObject &stored : file->exercises)
-        exercises << exerciseFromStored(stored);
     m_keeper->stopKeeping();
-    m_notebook->replace(exercises, file->top);
+    m_notebook->replace(*file);
     m_openedPath = QFileInfo(path).absoluteFilePath();
     m_keeper->keepIn(m_openedPath);
 }

@@ -24,9 +24,8 @@ std::unique_ptr<QTextDocument> exerciseDocument(const NumberedExercise &exercise
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPointSize(12);
     document->setDefaultFont(font);
-    fillDocument(document.get(), exerciseLines(exercise), lookOnPaper());
     document->setPageSize(QSizeF(width, -1));
-    document->setTextWidth(width);
+    fillDocument(document.get(), exerciseLines(exercise), lookOnPaper(), width);
     return document;
 }
 

@@ -5,10 +5,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPaintDevice>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextObjectInterface>
 
 #include <algorithm>
@@ -115,9 +117,11 @@ SolutionLook lookOnPaper()
 }
 
 QList<int> fillDocument(QTextDocument *document, const QList<SolutionLine> &lines,
-                        const SolutionLook &look)
+                        const SolutionLook &look, qreal width)
 {
-    QList<int> stepBlocks;
+    // Cursors, for they keep their places while figures are moved below.
+    QList<QTextCursor> stepNames;
+    QList<QTextCursor> figuresPlaced;
     document->clear();
     FigureObjects *figures = FigureObjects::of(document, look.figure);
     QTextCursor cursor(document);
@@ -150,7 +154,7 @@ QList<int> fillDocument(QTextDocument *document, const QList<SolutionLine> &line
             break;
         case SolutionLine::Name:
             addBlock(blockWithMargins(12, 2), bold, line.plain);
-            stepBlocks << cursor.blockNumber();
+            stepNames << cursor;
             break;
         case SolutionLine::Pictures: {
             addBlock(blockWithMargins(4, 4), plain, QString());
@@ -168,6 +172,8 @@ QList<int> fillDocument(QTextDocument *document, const QList<SolutionLine> &line
                 cursor.insertText(QStringLiteral("  "), plain);
             }
             if (line.sketch) {
+                figuresPlaced << cursor;
+                figuresPlaced.back().setKeepPositionOnInsert(true);
                 cursor.insertText(QString(QChar::ObjectReplacementCharacter),
                                   figures->format(*line.sketch->drawing(), line.sketch->description()));
             }
@@ -183,6 +189,22 @@ QList<int> fillDocument(QTextDocument *document, const QList<SolutionLine> &line
             addBlock(blockWithMargins(2, 2), plain, line.plain);
         }
     }
+    document->setTextWidth(width);
+    document->size(); // laid out to the end
+    // A figure that does not fit beside its formulas goes below them, in a
+    // block of its own: wrapped within the line, it would make the formulas'
+    // line as tall as itself.
+    for (const QTextCursor &figure : std::as_const(figuresPlaced)) {
+        if (figure.block().layout()->lineCount() > 1) {
+            // Its position alone: the anchor moved on as the text grew.
+            QTextCursor below(document);
+            below.setPosition(figure.position());
+            below.insertBlock();
+        }
+    }
+    QList<int> stepBlocks;
+    for (const QTextCursor &name : std::as_const(stepNames))
+        stepBlocks << name.blockNumber();
     return stepBlocks;
 }
 

@@ -23,10 +23,11 @@ SolutionLook lookOnPaper();
 // The view's, the print's and the PDF's document of a solution's lines, every
 // text as text: each step with its formula pictures and beside them its
 // figure, drawn as vectors in whatever the document is painted on, with a
-// line that says what the figure shows. Gives the block each step's name
-// begins, in the order of the steps.
+// line that says what the figure shows; laid out at `width`, each figure
+// below its formulas where it does not fit beside them. Gives the block each
+// step's name begins, in the order of the steps.
 QList<int> fillDocument(QTextDocument *document, const QList<SolutionLine> &lines,
-                        const SolutionLook &look);
+                        const SolutionLook &look, qreal width);
 
 // A step's figure at `size` (device-independent pixels), and as SVG.
 QImage figureImage(const figure::Drawing &drawing, const QSizeF &size, qreal pixelRatio,

@@ -175,6 +175,15 @@ Sketch parabola(const Number &a, const Number &b, const Number &c, const Number 
                 + labelled({"b", b}) + QStringLiteral(", ") + labelled({"c", c});
             QString description = QStringLiteral("Парабола y = ax² + bx + c при ") + coefficients
                 + (A > 0 ? QStringLiteral(", ветви вверх") : QStringLiteral(", ветви вниз"));
+            // The vertex first: the roots' labels, placed after it, go further
+            // out where a vertex near the axis has its label among them.
+            if (twoRoots || !real) {
+                drawing.add(
+                    Drawing::Dot {.at = frame(curve.vertexX, curve.vertexY), .role = "vertex"});
+                drawing.add(Drawing::Label {.text = vertex,
+                                            .anchor = frame(curve.vertexX, curve.vertexY),
+                                            .side = QPointF(0, away)});
+            }
             if (twoRoots) {
                 for (int i : {0, 1}) {
                     const Root &root = roots[i];
@@ -201,13 +210,6 @@ Sketch parabola(const Number &a, const Number &b, const Number &c, const Number 
                 description += QStringLiteral("; касается оси x в точке ") + text;
             } else {
                 description += QStringLiteral("; корней нет");
-            }
-            if (twoRoots || !real) {
-                drawing.add(
-                    Drawing::Dot {.at = frame(curve.vertexX, curve.vertexY), .role = "vertex"});
-                drawing.add(Drawing::Label {.text = vertex,
-                                            .anchor = frame(curve.vertexX, curve.vertexY),
-                                            .side = QPointF(0, away)});
             }
             description += QStringLiteral("; вершина ") + vertex;
             return Picture {std::move(drawing), description};

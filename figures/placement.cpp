@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <variant>
 
 namespace numerilo::figure {
 
@@ -15,6 +16,8 @@ constexpr double kTopAndBottomMargin = 1.2;
 // Between a label and its anchor, and around a label's text.
 constexpr double kLabelGap = 0.25;
 constexpr double kLabelPadding = 0.3;
+// How far, in half lines, a label moves to clear another.
+constexpr int kLabelSteps = 8;
 
 QStringList wrapped(const QString &text, double width, const TextMetrics &metrics)
 {
@@ -66,6 +69,37 @@ Placement::Placement(const Drawing &drawing, const QRectF &box, const TextMetric
         m_scaleY = 1;
     m_drawingCentre = bounds.center();
     m_areaCentre = area.center();
+
+    // Only the text counts: the padding of two labels may touch.
+    const double padding = kLabelPadding * m_lineHeight / 2;
+    const auto covers = [this, padding](const QRectF &rect) {
+        const QRectF text = rect.adjusted(padding, 0, -padding, 0);
+        return std::any_of(m_labelRects.begin(), m_labelRects.end(), [&](const QRectF &placed) {
+            return text.intersects(placed.adjusted(padding, 0, -padding, 0));
+        });
+    };
+    for (const Drawing::Element &element : drawing.elements()) {
+        const auto *label = std::get_if<Drawing::Label>(&element);
+        if (!label)
+            continue;
+        // Further out along its side, then across it; where nothing is free,
+        // where it belongs.
+        const QRectF home = labelRect(*label, {});
+        QRectF rect = home;
+        const QPointF outward(label->side.x(), -label->side.y());
+        const double length = std::hypot(outward.x(), outward.y());
+        const QPointF along = length > 0 ? outward / length : QPointF(0, 1);
+        const QPointF across(-along.y(), along.x());
+        for (int step = 1; step <= kLabelSteps && covers(rect); ++step) {
+            const double distance = step * m_lineHeight / 2;
+            for (const QPointF shift : {along * distance, across * distance, -across * distance}) {
+                rect = labelRect(*label, shift);
+                if (!covers(rect))
+                    break;
+            }
+        }
+        m_labelRects.push_back(covers(rect) ? home : rect);
+    }
 }
 
 QPointF Placement::map(QPointF point) const
@@ -74,7 +108,7 @@ QPointF Placement::map(QPointF point) const
     return m_areaCentre + QPointF(fromCentre.x() * m_scaleX, -fromCentre.y() * m_scaleY);
 }
 
-QRectF Placement::labelRect(const Drawing::Label &label) const
+QRectF Placement::labelRect(const Drawing::Label &label, QPointF shift) const
 {
     const double width = m_metrics.width(label.text) + kLabelPadding * m_lineHeight;
     const double height = m_lineHeight;
@@ -88,7 +122,7 @@ QRectF Placement::labelRect(const Drawing::Label &label) const
         centre += direction * (kLabelGap * m_lineHeight)
             + QPointF(side.x() / reach * width / 2, side.y() / reach * height / 2);
     }
-    QRectF rect(centre - QPointF(width / 2, height / 2), QSizeF(width, height));
+    QRectF rect(centre + shift - QPointF(width / 2, height / 2), QSizeF(width, height));
     rect.moveLeft(
         std::clamp(rect.left(), m_box.left(), std::max(m_box.left(), m_box.right() - width)));
     rect.moveTop(

@@ -18,7 +18,7 @@ struct TextMetrics
 // A drawing laid out in a box, the same way for painting and for SVG: the
 // geometry fitted into the box less fixed margins for the labels and the
 // note lines, so that labels of any length never move the figure; labels
-// beside their anchors, kept inside the box.
+// beside their anchors, kept inside the box, moved off one another.
 class Placement
 {
 public:
@@ -28,7 +28,9 @@ public:
     QPointF map(QPointF point) const;
     // A radius in the box; circles belong to drawings of one scale.
     double length(double length) const { return length * m_scaleX; }
-    QRectF labelRect(const Drawing::Label &label) const;
+    // Each label's place, in the drawing's order: beside its anchor, or
+    // moved a little where it would cover a label placed before it.
+    const std::vector<QRectF> &labelRects() const { return m_labelRects; }
 
     struct Line
     {
@@ -43,6 +45,8 @@ public:
     double dashLength() const { return m_lineHeight / 4; }
 
 private:
+    QRectF labelRect(const Drawing::Label &label, QPointF shift) const;
+
     QRectF m_box;
     TextMetrics m_metrics;
     double m_lineHeight;
@@ -51,6 +55,7 @@ private:
     QPointF m_drawingCentre;
     QPointF m_areaCentre;
     std::vector<Line> m_noteLines;
+    std::vector<QRectF> m_labelRects;
 };
 
 } // namespace numerilo::figure

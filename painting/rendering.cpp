@@ -107,8 +107,9 @@ public:
     }
     void operator()(const Drawing::Label &label)
     {
+        const QRectF &rect = m_placement.labelRects()[m_labels++];
         m_painter.setPen(colourOf(label.pen, m_colours));
-        m_painter.drawText(m_placement.labelRect(label), Qt::AlignCenter, label.text);
+        m_painter.drawText(rect, Qt::AlignCenter, label.text);
     }
 
 private:
@@ -138,6 +139,7 @@ private:
 
     QPainter &m_painter;
     const Placement &m_placement;
+    std::size_t m_labels = 0; // labels painted so far
     const Colours &m_colours;
 };
 
@@ -231,7 +233,8 @@ public:
     }
     void operator()(const Drawing::Label &label)
     {
-        writeText(label.role, m_placement.labelRect(label), label.text,
+        const QRectF &rect = m_placement.labelRects()[m_labels++];
+        writeText(label.role, rect, label.text,
                   colourOf(label.pen, m_colours));
     }
 
@@ -314,6 +317,7 @@ private:
     double m_fontSize;
     int m_decimals;
     QByteArray m_text;
+    std::size_t m_labels = 0; // labels written so far
 };
 
 } // namespace

@@ -139,8 +139,7 @@ QTextDocument *ExerciseDelegate::documentAt(const QModelIndex &index) const
     auto *document = new QTextDocument;
     document->setDefaultFont(m_view->font());
     document->setDocumentMargin(2);
-    fillDocument(document, exerciseLines(model->exercise(index.row())), lookOnScreen(m_view));
-    document->setTextWidth(wide);
+    fillDocument(document, exerciseLines(model->exercise(index.row())), lookOnScreen(m_view), wide);
     m_documents.insert(index.row(), document);
     const int height = int(std::ceil(document->size().height()));
     if (m_heights.size() <= std::size_t(index.row()))

@@ -2,6 +2,7 @@
 #include "core/numberreading.h"
 #include "exact/exact.h"
 #include "figures/figures.h"
+#include "figures/placement.h"
 #include "painting/rendering.h"
 #include "core/resultformatting.h"
 #include "formulas/quadratic.h"
@@ -9,6 +10,7 @@
 #include "formulas/trianglecircle.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -353,6 +355,8 @@ private slots:
     void sentencesSayWhyOrWhatContradicts();
     void labelsShowTheNumbersAsTypedAndTheValues_data();
     void labelsShowTheNumbersAsTypedAndTheValues();
+    void labelsDoNotCoverEachOther_data();
+    void labelsDoNotCoverEachOther();
     void descriptionsSayWhatIsDrawn_data();
     void descriptionsSayWhatIsDrawn();
     void paintingFillsItsBoxAndNothingElse();
@@ -1108,6 +1112,49 @@ void FiguresTest::labelsShowTheNumbersAsTypedAndTheValues()
     const QStringList drawnTexts = drawnSvg(sketchOf(figure, typed, separator[0])).texts();
     for (const QString &text : texts)
         QVERIFY2(drawnTexts.contains(text), qPrintable(drawnTexts.join(" | ")));
+}
+
+// Labels that would cover one another where they belong move off: a vertex
+// close to the axis between two close roots, the equilateral triangle's
+// height beside its side's letter.
+void FiguresTest::labelsDoNotCoverEachOther_data()
+{
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QStringList>("typed");
+    QTest::newRow("close roots, vertex by the axis") << "parabola" << QStringList {"1", "-5", "6"};
+    QTest::newRow("roots 1 and 2") << "parabola" << QStringList {"1", "-3", "2"};
+    QTest::newRow("vertex at the top, by y") << "parabola" << QStringList {"-2", "1", "10"};
+    QTest::newRow("height, short") << "equilateralTriangle" << QStringList {"2"};
+    QTest::newRow("height, long") << "equilateralTriangle" << QStringList {"123,45"};
+}
+
+void FiguresTest::labelsDoNotCoverEachOther()
+{
+    QFETCH(QString, figure);
+    QFETCH(QStringList, typed);
+    const Sketch sketch = sketchOf(figure, typed);
+    QVERIFY(sketch.drawing());
+    const QFontMetricsF metrics(QFont(QStringLiteral("DejaVu Sans"), 8));
+    const Placement placement(*sketch.drawing(), QRectF(0, 0, 220, 165),
+                              {metrics.height(), [&](const QString &text) {
+                                   return metrics.horizontalAdvance(text);
+                               }});
+    QStringList texts;
+    for (const Drawing::Element &element : sketch.drawing()->elements()) {
+        if (const auto *label = std::get_if<Drawing::Label>(&element))
+            texts << label->text;
+    }
+    const std::vector<QRectF> &rects = placement.labelRects();
+    QCOMPARE(rects.size(), std::size_t(texts.size()));
+    // The text alone, without the padding either side.
+    const double padding = 0.15 * metrics.height();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            QVERIFY2(!rects[i].adjusted(padding, 0, -padding, 0)
+                          .intersects(rects[j].adjusted(padding, 0, -padding, 0)),
+                     qPrintable(texts[int(i)] + QStringLiteral(" covers ") + texts[int(j)]));
+        }
+    }
 }
 
 void FiguresTest::descriptionsSayWhatIsDrawn_data()

@@ -100,6 +100,7 @@ private slots:
     void failedSaveLeavesNoFileAndTells_data();
     void failedSaveLeavesNoFileAndTells();
     void eachStepShowsThePicturesOfWhatRanAndItsFigure();
+    void aFigureThatDoesNotFitGoesBelowItsFormulas();
     void figureFollowsThePalette();
     void figureIsCopiedAsPngAndSvg();
     void figureIsSavedAsSvgOrPng_data();
@@ -927,6 +928,44 @@ void SolutionTest::eachStepShowsThePicturesOfWhatRanAndItsFigure()
     QVERIFY(!copied.contains(QChar::ObjectReplacementCharacter));
     QVERIFY(m_form->SolutionCopyFigure->isEnabled());
     QVERIFY(m_form->SolutionSaveFigure->isEnabled());
+}
+
+// The equation's four formula pictures and its parabola fit side by side in
+// a wide window; in a narrow one the parabola goes below them, and the line
+// of formulas stays as tall as they are, with every line after it kept.
+void SolutionTest::aFigureThatDoesNotFitGoesBelowItsFormulas()
+{
+    m_window.showPage(QStringLiteral("TabSheet1"));
+    m_window.click(QStringLiteral("CheckBox2"));
+    m_window.enter(QStringLiteral("Edit1"), QStringLiteral("1"));
+    m_window.enter(QStringLiteral("Edit2"), QStringLiteral("-5"));
+    m_window.enter(QStringLiteral("Edit3"), QStringLiteral("6"));
+    m_window.click(QStringLiteral("SpeedButton2"));
+    auto *view = m_form->findChild<QListView *>();
+    // The window at that width, once its view has taken it.
+    const auto laidOutAt = [&](int width) -> const QTextDocument * {
+        m_form->resize(width, 600);
+        if (!QTest::qWaitFor([&] { return view->viewport()->width() > width - 60; }))
+            return nullptr;
+        return m_form->exerciseDocument(0);
+    };
+    const QTextDocument *wideDocument = laidOutAt(1400);
+    QVERIFY(wideDocument);
+    const QStringList wide = blocksOf(wideDocument);
+    QCOMPARE(wide[3], QStringLiteral("[picture][picture][picture][picture][figure]"));
+
+    const QTextDocument *narrow = laidOutAt(420);
+    QVERIFY(narrow);
+    const QStringList blocks = blocksOf(narrow);
+    QCOMPARE(blocks[3], QStringLiteral("[picture][picture][picture][picture]"));
+    QCOMPARE(blocks[4], QStringLiteral("[figure]"));
+    QCOMPARE(blocks.mid(5), wide.mid(4));
+    const QTextBlock formulas = narrow->findBlockByNumber(3);
+    const QTextBlock figure = narrow->findBlockByNumber(4);
+    const auto *layout = narrow->documentLayout();
+    QCOMPARE(formulas.layout()->lineCount(), 1);
+    QVERIFY2(layout->blockBoundingRect(formulas).height() < layout->blockBoundingRect(figure).height() / 2,
+             "the formulas' line is as tall as the figure");
 }
 
 // The figure is drawn on the view's ground in its text colour, whatever the

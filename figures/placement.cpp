@@ -70,13 +70,10 @@ Placement::Placement(const Drawing &drawing, const QRectF &box, const TextMetric
     m_drawingCentre = bounds.center();
     m_areaCentre = area.center();
 
-    // Only the text counts: the padding of two labels may touch.
-    const double padding = kLabelPadding * m_lineHeight / 2;
-    const auto covers = [this, padding](const QRectF &rect) {
-        const QRectF text = rect.adjusted(padding, 0, -padding, 0);
-        return std::any_of(m_labelRects.begin(), m_labelRects.end(), [&](const QRectF &placed) {
-            return text.intersects(placed.adjusted(padding, 0, -padding, 0));
-        });
+    // With their padding, so that two texts keep a space between them.
+    const auto covers = [this](const QRectF &rect) {
+        return std::any_of(m_labelRects.begin(), m_labelRects.end(),
+                           [&](const QRectF &placed) { return rect.intersects(placed); });
     };
     for (const Drawing::Element &element : drawing.elements()) {
         const auto *label = std::get_if<Drawing::Label>(&element);

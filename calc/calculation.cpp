@@ -69,6 +69,19 @@ std::optional<figure::Sketch> sketchOf(const RunRecord &record)
 
 } // namespace
 
+const char *RunRecord::endName() const
+{
+    switch (end) {
+    case End::Done:
+        return "done";
+    case End::Failed:
+        return "failed";
+    case End::Refused:
+        break;
+    }
+    return "refused";
+}
+
 RunRecord runCalculation(const Calculation &calculation, const QStringList &typed,
                          QChar decimalSeparator)
 {

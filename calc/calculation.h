@@ -165,6 +165,9 @@ struct RunRecord
     std::optional<figure::Sketch> sketch = std::nullopt;
 
     QString id() const { return calculation->id(); }
+    // How the end is named in a notebook's file and in JSON: "done",
+    // "failed" or "refused".
+    const char *endName() const;
     // An input as the figures take it: as typed, as held, exactly.
     figure::Number number(int input) const;
     // The texts the formulas put in for %1, %2...: as typed, a choice's item

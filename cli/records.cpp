@@ -17,19 +17,6 @@ std::optional<QString> unlessEmpty(const QString &text)
     return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
-const char *endName(RunRecord::End end)
-{
-    switch (end) {
-    case RunRecord::End::Done:
-        return "\"done\"";
-    case RunRecord::End::Failed:
-        return "\"failed\"";
-    case RunRecord::End::Refused:
-        break;
-    }
-    return "\"refused\"";
-}
-
 // A result's name as written: as the exact line names it where the run gave
 // it, else its declared name with the texts put in.
 QString resultName(const RunRecord &record, int result)
@@ -116,7 +103,7 @@ QByteArray runJson(const RunRecord &record, std::optional<qint64> line)
         object.add("line", QByteArray::number(*line));
     object.add("id", record.id())
         .add("inputs", jsonStrings(record.typed))
-        .add("end", QByteArray(endName(record.end)))
+        .add("end", QString::fromLatin1(record.endName()))
         .add("message", jsonStringOrNull(record.end == RunRecord::End::Done
                                              ? std::nullopt
                                              : std::optional(record.message)))

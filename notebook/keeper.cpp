@@ -163,17 +163,8 @@ void NotebookKeeper::keepIn(const QString &path)
     ++m_generation;
     m_path = path;
     m_delay.stop();
-    m_writing = true;
     m_pending = false;
-    const Job job {path, m_notebook->file(), m_notebook->identities(), m_notebook->deleted(), true};
-    const QPointer<NotebookKeeper> keeper(this);
-    const quint64 generation = m_generation;
-    m_writer.start([keeper, job, generation] {
-        Outcome outcome = keep(job);
-        outcome.generation = generation;
-        QMetaObject::invokeMethod(
-            keeper, [keeper, outcome] { keeper->take(outcome); }, Qt::QueuedConnection);
-    });
+    startWriting(true);
 }
 
 void NotebookKeeper::stopKeeping()
@@ -201,9 +192,14 @@ void NotebookKeeper::write()
     if (!isKeeping() || m_writing || !m_pending)
         return;
     m_pending = false;
+    startWriting(false);
+}
+
+void NotebookKeeper::startWriting(bool firstRead)
+{
     m_writing = true;
     const Job job {m_path, m_notebook->file(), m_notebook->identities(), m_notebook->deleted(),
-                   false};
+                   firstRead};
     const QPointer<NotebookKeeper> keeper(this);
     const quint64 generation = m_generation;
     m_writer.start([keeper, job, generation] {

@@ -63,6 +63,9 @@ public:
 private:
     void changed();
     void write();
+    // The notebook as it is now, written on the writer's thread; the file
+    // read first, and on a first read its exercises taken in.
+    void startWriting(bool firstRead);
     void take(const Outcome &outcome);
 
     Notebook *m_notebook;

@@ -14,19 +14,6 @@ namespace {
 
 QLatin1String key(const char *name) { return QLatin1String(name); }
 
-const char *endName(RunRecord::End end)
-{
-    switch (end) {
-    case RunRecord::End::Done:
-        return "done";
-    case RunRecord::End::Failed:
-        return "failed";
-    case RunRecord::End::Refused:
-        break;
-    }
-    return "refused";
-}
-
 QJsonValue textOrNull(const QString &text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
 
 // What the run wrote, as the file keeps it: each control with its text as
@@ -103,7 +90,7 @@ const Exercise::Today &Exercise::today() const
     today.record = runCalculation(*calculation, inputs(),
                                   separator.isEmpty() ? QChar(u'.') : separator.front());
     const RunRecord &run = *today.record;
-    const bool agrees = QLatin1String(endName(run.end)) == m_stored.value(key("end")).toString()
+    const bool agrees = QLatin1String(run.endName()) == m_stored.value(key("end")).toString()
         && messageOf(run) == m_stored.value(key("message"))
         && resultsOf(run) == m_stored.value(key("results")).toArray();
     if (!agrees)
@@ -154,7 +141,7 @@ Exercise exerciseOfRun(const RunRecord &record, const QDateTime &time, const QSt
         {key("name"), QString::fromUtf8(calculation.name)},
         {key("inputs"), QJsonArray::fromStringList(record.typed)},
         {key("separator"), QString(record.separator)},
-        {key("end"), QLatin1String(endName(record.end))},
+        {key("end"), QLatin1String(record.endName())},
         {key("message"), messageOf(record)},
         {key("results"), resultsOf(record)},
         {key("sentence"), textOrNull(record.sentence())},

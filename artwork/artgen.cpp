@@ -4,7 +4,7 @@
 #include "aboutpicture.h"
 #include "figures.h"
 #include "icon.h"
-#include "typesetter.h"
+#include "formulapictures.h"
 
 #include "calc/catalogue.h"
 

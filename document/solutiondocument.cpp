@@ -1,5 +1,6 @@
 #include "document/solutiondocument.h"
 
+#include "document/formulaobjects.h"
 #include "document/pictures.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -124,6 +125,8 @@ QList<int> fillDocument(QTextDocument *document, const QList<SolutionLine> &line
     QList<QTextCursor> figuresPlaced;
     document->clear();
     FigureObjects *figures = FigureObjects::of(document, look.figure);
+    FormulaObjects *formulas = FormulaObjects::of(document, look.ink);
+    const qreal lineWidth = width - 2 * document->documentMargin();
     QTextCursor cursor(document);
     QTextCharFormat plain;
     QTextCharFormat bold;
@@ -183,6 +186,14 @@ QList<int> fillDocument(QTextDocument *document, const QList<SolutionLine> &line
             QTextCharFormat caption;
             caption.setFontItalic(true);
             addBlock(blockWithMargins(0, 2), caption, line.plain);
+            break;
+        }
+        case SolutionLine::Formula: {
+            const QList<QTextCharFormat> set = formulas->lines(line.latex, lineWidth);
+            if (set.isEmpty())
+                addBlock(blockWithMargins(2, 2), plain, line.plain);
+            for (const QTextCharFormat &part : set)
+                addBlock(blockWithMargins(2, 2), part, QString(QChar::ObjectReplacementCharacter));
             break;
         }
         default:

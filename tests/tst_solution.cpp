@@ -9,6 +9,8 @@
 #include "pagedata.h"
 
 #include "pages/registry.h"
+#include "document/formulaobjects.h"
+#include "notebook/exports.h"
 #include "document/notebookpages.h"
 #include "solution/solutionform.h"
 #include "calc/catalogue.h"
@@ -28,6 +30,7 @@
 #include <QTextBlock>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -236,9 +239,32 @@ void SolutionTest::everyRunWithAnAnswerIsAnExercise()
                              .arg(error);
     QCOMPARE(m_form->NotebookView->model()->rowCount(), 4);
     QCOMPARE(m_form->shownText(), text);
-    // The view shows the same lines, what each figure shows included, the
-    // typed markup as characters.
-    QCOMPARE(viewText(), QString(text).replace(QStringLiteral("\n\n"), QStringLiteral("\n")).trimmed());
+    // The view shows the same lines, what each figure shows included, each
+    // formula line typeset.
+    QCOMPARE(viewText(), QStringLiteral("Упражнение 1\n"
+                                        "Планиметрия/Треугольник\n"
+                                        "Площадь прямоугольного треугольника\n"
+                                        "Рисунок: Прямоугольный треугольник с катетами a = 3 и "
+                                        "b = 4, гипотенуза c = 5\n"
+                                        "[formula]\n[formula]\n[formula]\n"
+                                        "Упражнение 2\n"
+                                        "Планиметрия/Треугольник\n"
+                                        "Гипотенуза прямоугольного треугольника\n"
+                                        "Рисунок: Прямоугольный треугольник с катетами a = 1 и "
+                                        "b = 2, гипотенуза c = √5\n"
+                                        "[formula]\n[formula]\n[formula]\n"
+                                        "Упражнение 3\n"
+                                        "Планиметрия/Треугольник\n"
+                                        "Площадь прямоугольного треугольника\n"
+                                        "Рисунок: Прямоугольный треугольник с катетами a = 2,5 "
+                                        "и b = 2, гипотенуза c = √41/2\n"
+                                        "[formula]\n[formula]\n[formula]\n"
+                                        "Упражнение 4\n"
+                                        "Планиметрия/Треугольник\n"
+                                        "Площадь равностороннего треугольника\n"
+                                        "[formula]\n[formula]\n"
+                                        "Ошибка: %1")
+                                 .arg(error));
 
     m_window.click(QStringLiteral("SolutionCopy"));
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
@@ -334,8 +360,16 @@ QString SolutionTest::viewText() const
 {
     QStringList lines;
     for (int row = 0; row < m_form->NotebookView->model()->rowCount(); ++row) {
-        for (const QString &line : m_form->exerciseDocument(row)->toPlainText().split(u'\n')) {
-            if (!QString(line).remove(QChar::ObjectReplacementCharacter).trimmed().isEmpty())
+        const QTextDocument *document = m_form->exerciseDocument(row);
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QString line;
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                if (fragment.fragment().charFormat().objectType() == kFormulaObjectType)
+                    line += QStringLiteral("[formula]");
+                else
+                    line += fragment.fragment().text().remove(QChar::ObjectReplacementCharacter);
+            }
+            if (!line.trimmed().isEmpty())
                 lines << line;
         }
     }
@@ -753,10 +787,23 @@ void SolutionTest::pdfHoldsTheExercisesUnderTheirHeadings()
     QStringList lines;
     for (const QString &line : extracted.split(u'\n'))
         lines << line.simplified().remove(u' ');
-    for (const QString &line : m_form->shownText().split(u'\n')) {
-        if (!line.isEmpty())
-            QVERIFY2(lines.contains(QString(line).remove(u' ')),
-                     qPrintable(line + QStringLiteral("\n---\n") + extracted));
+    const QString all = lines.join(u'\n').replace(u'−', u'-');
+    static const QRegularExpression kBetweenWords(QStringLiteral("[^0-9A-Za-z,<>&-]+"));
+    for (const NumberedExercise &exercise : m_form->shown()) {
+        for (const SolutionLine &line : exerciseLines(exercise)) {
+            if (line.kind == SolutionLine::Pictures)
+                continue;
+            if (line.kind != SolutionLine::Formula) {
+                QVERIFY2(lines.contains(QString(line.plain).remove(u' ')),
+                         qPrintable(line.plain + QStringLiteral("\n---\n") + extracted));
+                continue;
+            }
+            // A typeset line: each number, and each text typed, whole.
+            for (const QString &word : line.plain.split(kBetweenWords, Qt::SkipEmptyParts)) {
+                if (word.contains(QRegularExpression(QStringLiteral("[0-9<]"))))
+                    QVERIFY2(all.contains(word), qPrintable(word + QStringLiteral("\n---\n") + extracted));
+            }
+        }
     }
     // The page's number at its foot.
     QVERIFY2(lines.contains(QStringLiteral("1")), qPrintable(extracted));
@@ -880,6 +927,8 @@ QStringList blocksOf(const QTextDocument *document)
             const QTextCharFormat format = fragment.fragment().charFormat();
             if (format.isImageFormat())
                 text += QStringLiteral("[picture]");
+            else if (format.objectType() == kFormulaObjectType)
+                text += QStringLiteral("[formula]");
             else if (format.objectType() >= QTextFormat::UserObject)
                 text += QStringLiteral("[figure]");
             else

@@ -1,30 +1,23 @@
-#include "typesetter.h"
+#include "typeset/typesetter.h"
 
-#include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
-#include <stdexcept>
-#include <vector>
 
-namespace numerilo {
+namespace numerilo::typeset {
 namespace {
 
 const QString fontFamily = QStringLiteral("Liberation Serif");
-// Any larger and one-line formulas loom over the page text; it also keeps
-// the formulas of one page at one size.
-constexpr int largestPixelSize = 17;
-constexpr int smallestPixelSize = 8;
-constexpr int margin = 1;
 constexpr qreal scriptScale = 0.7;
 
-[[noreturn]] void fail(const QString &message) { throw std::runtime_error(message.toStdString()); }
+[[noreturn]] void fail(const QString &message) { throw MarkupError(message.toStdString()); }
 
 QFont mathFont(int pixelSize, bool italic)
 {
@@ -44,19 +37,28 @@ QFont mathFont(int pixelSize, bool italic)
 }
 
 // The outline's bounds, since QFontMetricsF::tightBoundingRect() rounds to
-// whole pixels and misplaces flat glyphs such as the minus sign.
+// whole pixels and misplaces flat glyphs such as the minus sign. Kept, for a
+// worked solution sets the same few glyphs again and again.
 QRectF inkOf(const QString &text, const QFont &font)
 {
+    thread_local QHash<QString, QRectF> known;
+    const QString key = font.key() + u'\x1f' + text;
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
     QPainterPath outline;
     outline.addText(QPointF(), font, text);
-    return outline.boundingRect();
+    const QRectF ink = outline.boundingRect();
+    if (known.size() > 20'000)
+        known.clear();
+    known.insert(key, ink);
+    return ink;
 }
 
 // Sizes of one type size; em is the pixel size. Everything vertical is kept
 // to whole pixels from the baseline so that rules and hinted glyphs stay sharp.
 struct Style
 {
-    explicit Style(int pixelSize, bool isScript = false)
+    Style(int pixelSize, bool isScript)
         : em(pixelSize), script(isScript), upright(mathFont(pixelSize, false)),
           italic(mathFont(pixelSize, true))
     {
@@ -66,7 +68,18 @@ struct Style
         rule = std::max(1.0, std::round(0.05 * em));
     }
 
-    Style scriptStyle() const { return Style(std::lround(em * scriptScale), true); }
+    // Made once a size: fonts are looked up and measured.
+    static const Style &of(int pixelSize, bool script = false)
+    {
+        thread_local std::map<std::pair<int, bool>, Style> made;
+        const auto key = std::make_pair(pixelSize, script);
+        auto found = made.find(key);
+        if (found == made.end())
+            found = made.emplace(key, Style(pixelSize, script)).first;
+        return found->second;
+    }
+
+    const Style &scriptStyle() const { return of(std::max(1L, std::lround(em * scriptScale)), true); }
     qreal mu(qreal count) const { return count * em / 18; }
 
     qreal em;
@@ -77,37 +90,6 @@ struct Style
     qreal axis; // height of the minus sign's bar, where fraction rules go
     qreal digitHeight;
     qreal rule;
-};
-
-struct GlyphRun
-{
-    QPointF origin;
-    QFont font;
-    QString text;
-};
-
-// Laid-out material, with its origin on the baseline at the left edge.
-struct Box
-{
-    qreal advance = 0;
-    QRectF ink; // everything that is drawn, y growing downwards
-    std::vector<GlyphRun> glyphs;
-    std::vector<QPainterPath> shapes;
-
-    void add(const Box &part, QPointF offset)
-    {
-        ink = ink.united(part.ink.translated(offset));
-        for (const GlyphRun &run : part.glyphs)
-            glyphs.push_back({run.origin + offset, run.font, run.text});
-        for (const QPainterPath &shape : part.shapes)
-            shapes.push_back(shape.translated(offset));
-    }
-
-    void add(const QPainterPath &shape)
-    {
-        ink = ink.united(shape.boundingRect());
-        shapes.push_back(shape);
-    }
 };
 
 Box glyphBox(const QString &text, const QFont &font)
@@ -121,6 +103,13 @@ Box glyphBox(const QString &text, const QFont &font)
     return box;
 }
 
+Box space(qreal width)
+{
+    Box box;
+    box.advance = width;
+    return box;
+}
+
 QPainterPath rect(const QRectF &area)
 {
     QPainterPath path;
@@ -128,14 +117,19 @@ QPainterPath rect(const QRectF &area)
     return path;
 }
 
-QPainterPath stroke(QPointF from, QPointF to, qreal width)
+QPainterPath stroke(const QPainterPath &line, qreal width)
 {
-    QPainterPath line(from);
-    line.lineTo(to);
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setCapStyle(Qt::RoundCap);
     return stroker.createStroke(line);
+}
+
+QPainterPath stroke(QPointF from, QPointF to, qreal width)
+{
+    QPainterPath line(from);
+    line.lineTo(to);
+    return stroke(line, width);
 }
 
 Box fraction(const Box &numerator, const Box &denominator, const Style &style)
@@ -191,6 +185,53 @@ Box radical(const Box &radicand, const Style &style)
     return box;
 }
 
+// A drawn parenthesis reaching from `top` to `bottom`, its bow `width` wide.
+QPainterPath parenthesis(qreal left, qreal width, qreal top, qreal bottom, bool opening,
+                         const Style &style)
+{
+    const qreal outer = opening ? left : left + width;
+    const qreal inner = opening ? left + width : left;
+    const qreal middle = (top + bottom) / 2;
+    QPainterPath bow(QPointF(inner, top));
+    bow.cubicTo(QPointF(outer, top + (middle - top) * 0.35), QPointF(outer, middle),
+                QPointF(outer, middle));
+    bow.cubicTo(QPointF(outer, middle), QPointF(outer, bottom - (bottom - middle) * 0.35),
+                QPointF(inner, bottom));
+    return stroke(bow, 1.4 * style.rule);
+}
+
+// What parentheses hold, between them: the glyphs around a line of text
+// (a power in it too), drawn bows as tall as a fraction where it is taller.
+Box delimited(const Box &inner, bool closed, const Style &style)
+{
+    const Box opening = glyphBox(QStringLiteral("("), style.upright);
+    const Box closing = glyphBox(QStringLiteral(")"), style.upright);
+    Box box;
+    const qreal pad = style.mu(1);
+    if (inner.ink.height() <= 1.25 * opening.ink.height()) {
+        box.add(opening, {});
+        box.add(inner, {opening.advance, 0});
+        box.advance = opening.advance + inner.advance;
+        if (closed) {
+            box.add(closing, {box.advance, 0});
+            box.advance += closing.advance;
+        }
+        return box;
+    }
+    const qreal top = std::min(inner.ink.top(), opening.ink.top()) - pad;
+    const qreal bottom = std::max(inner.ink.bottom(), opening.ink.bottom()) + pad;
+    const qreal width = std::max(opening.ink.width(), style.mu(4));
+    const qreal side = style.mu(1);
+    box.add(parenthesis(side, width, top, bottom, true, style));
+    box.add(inner, {2 * side + width, 0});
+    box.advance = 2 * side + width + inner.advance;
+    if (closed) {
+        box.add(parenthesis(box.advance + side, width, top, bottom, false, style));
+        box.advance += 2 * side + width;
+    }
+    return box;
+}
+
 // Raises and lowers scripts as TeX does; a single-character base does not
 // push its scripts around, so x² and b² match.
 Box attachScripts(const Box &base, const std::optional<Box> &superscript,
@@ -231,7 +272,9 @@ Box attachScripts(const Box &base, const std::optional<Box> &superscript,
     return box;
 }
 
-enum class Kind { Ordinary, Operator, Binary, Relation, Opening, Closing };
+// Delimited: what parentheses hold, with them; spaced as an opening
+// parenthesis on its left and a closing one on its right.
+enum class Kind { Ordinary, Operator, Binary, Relation, Opening, Closing, Delimited };
 
 struct Atom
 {
@@ -242,6 +285,10 @@ struct Atom
 // TeX's spacing; scripts are set tight.
 qreal spaceBetween(Kind left, Kind right, const Style &style)
 {
+    if (left == Kind::Delimited)
+        left = Kind::Closing;
+    if (right == Kind::Delimited)
+        right = Kind::Opening;
     if (style.script || left == Kind::Opening || right == Kind::Closing)
         return 0;
     if (left == Kind::Relation || right == Kind::Relation)
@@ -289,11 +336,23 @@ const Symbol symbols[] = {
     {QStringLiteral("+"), QStringLiteral("+"), Kind::Binary, false},
     {QStringLiteral("-"), QStringLiteral("\u2212"), Kind::Binary, false},
     {QStringLiteral("\\cdot"), QStringLiteral("\u00b7"), Kind::Binary, false},
+    {QStringLiteral("\\pm"), QStringLiteral("\u00b1"), Kind::Binary, false},
     {QStringLiteral("="), QStringLiteral("="), Kind::Relation, false},
-    {QStringLiteral("("), QStringLiteral("("), Kind::Opening, false},
-    {QStringLiteral(")"), QStringLiteral(")"), Kind::Closing, false},
+    {QStringLiteral("\\approx"), QStringLiteral("\u2248"), Kind::Relation, false},
+    {QStringLiteral(","), QStringLiteral(","), Kind::Ordinary, false},
+    {QStringLiteral(";"), QStringLiteral(";"), Kind::Ordinary, false},
+    {QStringLiteral("."), QStringLiteral("."), Kind::Ordinary, false},
     {QStringLiteral("\\pi"), QStringLiteral("\u03c0"), Kind::Ordinary, true},
+    {QStringLiteral("\\alpha"), QStringLiteral("\u03b1"), Kind::Ordinary, true},
+    {QStringLiteral("\\circ"), QStringLiteral("\u00b0"), Kind::Ordinary, false},
     {QStringLiteral("\\sin"), QStringLiteral("sin"), Kind::Operator, false},
+};
+
+// The characters LaTeX's text escapes stand for.
+const std::pair<QString, QChar> textEscapes[] = {
+    {QStringLiteral("\\textbackslash{}"), u'\\'}, {QStringLiteral("\\textasciitilde{}"), u'~'},
+    {QStringLiteral("\\textasciicircum{}"), u'^'}, {QStringLiteral("\\textless{}"), u'<'},
+    {QStringLiteral("\\textgreater{}"), u'>'},
 };
 
 class Parser
@@ -306,18 +365,18 @@ public:
         m_position = 0;
         Box box = list(style);
         if (!atEnd())
-            fail(QStringLiteral("unmatched '}'"));
+            fail(QStringLiteral("unmatched '%1'").arg(peek()));
         if (box.ink.isEmpty())
             fail(QStringLiteral("empty formula"));
         return box;
     }
 
 private:
-    // Atoms up to a closing brace or the end.
+    // Atoms up to a closing brace, a closing parenthesis or the end.
     Box list(const Style &style)
     {
         std::vector<Atom> atoms;
-        while (!atEnd() && peek() != u'}')
+        while (!atEnd() && peek() != u'}' && peek() != u')')
             atoms.push_back(scripted(style));
         return row(std::move(atoms), style);
     }
@@ -327,7 +386,18 @@ private:
         Atom atom = nucleus(style);
         std::optional<Box> superscript, subscript;
         while (!atEnd() && (peek() == u'^' || peek() == u'_')) {
-            std::optional<Box> &script = take() == u'^' ? superscript : subscript;
+            const bool raised = take() == u'^';
+            // The degree sign is a glyph of its own, set beside its number.
+            if (raised && takeDegree()) {
+                const Box degree = glyphBox(QStringLiteral("\u00b0"), style.upright);
+                Box box;
+                box.add(atom.box, {});
+                box.add(degree, {atom.box.advance, 0});
+                box.advance = atom.box.advance + degree.advance;
+                atom.box = box;
+                continue;
+            }
+            std::optional<Box> &script = raised ? superscript : subscript;
             if (script)
                 fail(QStringLiteral("two superscripts or two subscripts"));
             script = argument(style.scriptStyle());
@@ -335,6 +405,20 @@ private:
         if (superscript || subscript)
             atom.box = attachScripts(atom.box, superscript, subscript, style);
         return atom;
+    }
+
+    bool takeDegree()
+    {
+        skipSpaces();
+        for (const QString &degree : {QStringLiteral("\\circ"), QStringLiteral("{\\circ}")}) {
+            if (QStringView(m_markup).mid(m_position).startsWith(degree)
+                && (m_position + degree.size() == m_markup.size()
+                    || !m_markup.at(m_position + degree.size()).isLetter())) {
+                m_position += degree.size();
+                return true;
+            }
+        }
+        return false;
     }
 
     Box argument(const Style &style)
@@ -353,17 +437,32 @@ private:
     {
         if (peek() == u'{')
             return {Kind::Ordinary, argument(style)};
+        if (peek().isDigit())
+            return {Kind::Ordinary, glyphBox(number(), style.upright)};
         const QString token = nextToken();
+        if (token == u"(") {
+            const Box inner = list(style);
+            const bool closed = !atEnd() && peek() == u')';
+            if (closed)
+                take();
+            return {Kind::Delimited, delimited(inner, closed, style)};
+        }
         if (token == QStringLiteral("\\frac")) {
             const Box numerator = argument(style);
             return {Kind::Ordinary, fraction(numerator, argument(style), style)};
         }
         if (token == QStringLiteral("\\sqrt"))
             return {Kind::Ordinary, radical(argument(style), style)};
+        if (token == QStringLiteral("\\text") || token == QStringLiteral("\\mathrm"))
+            return {Kind::Ordinary, glyphBox(text(), style.upright)};
+        if (token == QStringLiteral("\\,"))
+            return {Kind::Ordinary, space(style.mu(3))};
+        if (token == QStringLiteral("\\ "))
+            return {Kind::Ordinary, space(style.mu(6))};
+        if (token == QStringLiteral("\\quad"))
+            return {Kind::Ordinary, space(style.em)};
         if (token.front().isLetter())
             return {Kind::Ordinary, glyphBox(token, style.italic)};
-        if (token.front().isDigit())
-            return {Kind::Ordinary, glyphBox(token, style.upright)};
         for (const Symbol &symbol : symbols) {
             if (symbol.markup == token)
                 return {symbol.kind,
@@ -372,11 +471,69 @@ private:
         fail(QStringLiteral("unknown symbol '%1'").arg(token));
     }
 
-    // One character, or a backslash command.
+    // Digits, with a decimal separator in braces between them: "19{,}63".
+    QString number()
+    {
+        QString digits;
+        while (m_position < m_markup.size()) {
+            const QChar c = m_markup.at(m_position);
+            if (c.isDigit()) {
+                digits += c;
+                ++m_position;
+                continue;
+            }
+            const QStringView rest = QStringView(m_markup).mid(m_position);
+            if ((rest.startsWith(u"{,}") || rest.startsWith(u"{.}")) && rest.size() > 3
+                && rest.at(3).isDigit()) {
+                digits += rest.at(1);
+                m_position += 3;
+                continue;
+            }
+            break;
+        }
+        return digits;
+    }
+
+    // The braced text of \text or \mathrm, its escapes read back.
+    QString text()
+    {
+        expect(u'{');
+        QString out;
+        while (m_position < m_markup.size() && m_markup.at(m_position) != u'}') {
+            const QChar c = m_markup.at(m_position);
+            if (c == u'{')
+                fail(QStringLiteral("'{' inside text"));
+            if (c != u'\\') {
+                out += c;
+                ++m_position;
+                continue;
+            }
+            const QStringView rest = QStringView(m_markup).mid(m_position);
+            const auto escape = std::find_if(std::begin(textEscapes), std::end(textEscapes),
+                                             [&rest](const auto &known) {
+                                                 return rest.startsWith(known.first);
+                                             });
+            if (escape != std::end(textEscapes)) {
+                out += escape->second;
+                m_position += escape->first.size();
+            } else if (rest.size() > 1 && QStringView(u"{}$&#_%").contains(rest.at(1))) {
+                out += rest.at(1);
+                m_position += 2;
+            } else {
+                fail(QStringLiteral("unknown escape in text at %1").arg(m_position));
+            }
+        }
+        expect(u'}');
+        return out;
+    }
+
+    // One character, a backslash command, or a backslash and one sign.
     QString nextToken()
     {
         const int start = m_position;
-        if (take() == u'\\') {
+        if (take() == u'\\' && m_position < m_markup.size()) {
+            if (!m_markup.at(m_position).isLetter())
+                ++m_position;
             while (m_position < m_markup.size() && m_markup.at(m_position).isLetter())
                 ++m_position;
         }
@@ -418,56 +575,40 @@ private:
     int m_position = 0;
 };
 
-bool fits(const Box &box, QSize room)
+} // namespace
+
+void Box::add(const Box &part, QPointF offset)
 {
-    return box.ink.width() <= room.width() && box.ink.height() <= room.height();
+    ink = ink.united(part.ink.translated(offset));
+    for (const GlyphRun &run : part.glyphs)
+        glyphs.push_back({run.origin + offset, run.font, run.text});
+    for (const QPainterPath &shape : part.shapes)
+        shapes.push_back(shape.translated(offset));
 }
 
-QImage render(const Box &box, QSize canvas, QSize shown)
+void Box::add(const QPainterPath &shape)
 {
-    const QPointF origin(std::round((shown.width() - box.ink.width()) / 2 - box.ink.left()),
-                         std::round((shown.height() - box.ink.height()) / 2 - box.ink.top()));
-    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    ink = ink.united(shape.boundingRect());
+    shapes.push_back(shape);
+}
+
+Box setFormula(const QString &markup, int pixelSize)
+{
+    return Parser(markup).formula(Style::of(pixelSize));
+}
+
+void paint(QPainter &painter, const Box &box, QPointF origin, const QColor &ink)
+{
+    painter.save();
     painter.translate(origin);
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     for (const GlyphRun &run : box.glyphs) {
         painter.setFont(run.font);
         painter.drawText(run.origin, run.text);
     }
     for (const QPainterPath &shape : box.shapes)
-        painter.fillPath(shape, Qt::black);
-    painter.end();
-    // Black premultiplied by coverage is black with that alpha.
-    return image.convertToFormat(QImage::Format_ARGB32);
+        painter.fillPath(shape, ink);
+    painter.restore();
 }
 
-QSize roomIn(QSize shown, int scale)
-{
-    const int edge = margin * scale;
-    return (shown * scale).shrunkBy(QMargins(edge, edge, edge, edge));
-}
-
-} // namespace
-
-QImage typesetFormula(const QString &markup, QSize canvas, QSize shown, int scale)
-{
-    Parser parser(markup);
-    for (int pixelSize = largestPixelSize; pixelSize >= smallestPixelSize; --pixelSize) {
-        if (!fits(parser.formula(Style(pixelSize)), roomIn(shown, 1)))
-            continue;
-        const Box box = parser.formula(Style(pixelSize * scale));
-        if (!fits(box, roomIn(shown, scale)))
-            break;
-        return render(box, canvas * scale, shown * scale);
-    }
-    fail(QStringLiteral("'%1' does not fit %2x%3 pixels at scale %4")
-             .arg(markup)
-             .arg(shown.width())
-             .arg(shown.height())
-             .arg(scale));
-}
-
-} // namespace numerilo
+} // namespace numerilo::typeset

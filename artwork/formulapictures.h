@@ -1,13 +1,5 @@
-// Sets school formulas as pictures, from a small TeX-like markup:
-//
-//   x_1 = \frac{-b + \sqrt{D}}{2a}
-//
-// Letters are italic, digits and signs upright, "-" is the minus sign. The
-// other signs are + = ( ), \cdot and \pi; \sin is an upright function name.
-// x^2 and a_1 take one character or a {group}; \frac{num}{den} is built up,
-// \sqrt{...} gets a drawn radical sign as tall as what it covers. Spaces in
-// the markup do not matter: + - and = are spaced by where they stand, as in
-// TeX, so the minus in "-b" stays tight.
+// The formula pictures: each formula set by the typesetter at the largest
+// size that fits the part of its canvas the page shows.
 
 #pragma once
 

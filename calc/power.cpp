@@ -1,4 +1,5 @@
 #include "calc/catalogue.h"
+#include "calc/schoolnotation.h"
 
 #include "exact/exact.h"
 #include "formulas/power.h"
@@ -6,12 +7,13 @@
 namespace numerilo {
 
 namespace {
-// The power as typed, "2^10"; a negative base in parentheses, "(-2)^3", as
-// -2^3 would be read as the negative of 2^3.
+// The power as typed, "2^10"; a signed base or one with an exponent in
+// parentheses, "(-2)^3", "(1,5E-3)^2", as -2^3 would be read as the
+// negative of 2^3.
 QString powerName(const QString &base, const QString &exponent)
 {
     const QString typedBase = base.trimmed();
-    const QString shownBase = typedBase.startsWith(u'-') ? u'(' + typedBase + u')' : typedBase;
+    const QString shownBase = bracketedAsOperand(typedBase) ? u'(' + typedBase + u')' : typedBase;
     return shownBase + u'^' + exponent.trimmed();
 }
 

@@ -144,4 +144,9 @@ private:
 
 QString plainFromLatex(const QString &latex) { return PlainWriter(latex).all(); }
 
+bool bracketedAsOperand(const QString &typed)
+{
+    return typed.startsWith(u'-') || typed.startsWith(u'+') || typed.contains(u'E', Qt::CaseInsensitive);
+}
+
 } // namespace numerilo

@@ -87,21 +87,15 @@ QString latexValue(const QString &value)
     return out;
 }
 
-// A typed text in a formula: a negative number in parentheses, as after an
-// operator it must be.
-QString bracedIfSigned(const QString &typed)
-{
-    return typed.startsWith(u'-') || typed.startsWith(u'+') ? u'(' + typed + u')' : typed;
-}
-
 QString utf8(const char *text) { return QString::fromUtf8(text); }
 
 SolutionLine formulaLine(const char *pattern, const QStringList &typed)
 {
     QStringList plainValues, latexValues;
     for (const QString &text : typed) {
-        plainValues << bracedIfSigned(text);
-        latexValues << bracedIfSigned(latexValue(text));
+        const bool bracketed = bracketedAsOperand(text);
+        plainValues << (bracketed ? u'(' + text + u')' : text);
+        latexValues << (bracketed ? u'(' + latexValue(text) + u')' : latexValue(text));
     }
     return {SolutionLine::Formula, filledIn(plainFromLatex(utf8(pattern)), plainValues),
             filledIn(utf8(pattern), latexValues)};

@@ -21,10 +21,21 @@ qreal widthOf(const typeset::Box &box)
     return std::max(box.advance, box.ink.right()) - std::min(0.0, box.ink.left());
 }
 
-// Where a line of LaTeX may break, as a textbook breaks it: after "=" or
-// "≈" standing at its top level (outside braces and parentheses), or, with
-// `betweenTerms`, after a sign there between two terms (+, -, ±, ·). The
-// pieces keep their signs at their ends; a text (\text{...}) is never split.
+// The formulas' type size: a quarter larger than the document's text, as
+// the formula pictures stand beside it, in the document's units (a
+// printer's are finer).
+int pixelSizeOf(QTextDocument *document)
+{
+    const QPaintDevice *device = document->documentLayout()->paintDevice();
+    const QFont font = document->defaultFont();
+    const qreal dpi = device ? device->logicalDpiY() : 96.0;
+    const qreal text = font.pointSizeF() > 0 ? font.pointSizeF() * dpi / 72
+                                             : font.pixelSize() * dpi / 96;
+    return std::max(6, qRound(1.25 * text));
+}
+
+} // namespace
+
 QStringList breakablePieces(const QString &latex, bool betweenTerms)
 {
     QStringList pieces;
@@ -87,21 +98,6 @@ QStringList breakablePieces(const QString &latex, bool betweenTerms)
         pieces << latex.mid(start).trimmed();
     return pieces;
 }
-
-// The formulas' type size: a quarter larger than the document's text, as
-// the formula pictures stand beside it, in the document's units (a
-// printer's are finer).
-int pixelSizeOf(QTextDocument *document)
-{
-    const QPaintDevice *device = document->documentLayout()->paintDevice();
-    const QFont font = document->defaultFont();
-    const qreal dpi = device ? device->logicalDpiY() : 96.0;
-    const qreal text = font.pointSizeF() > 0 ? font.pointSizeF() * dpi / 72
-                                             : font.pixelSize() * dpi / 96;
-    return std::max(6, qRound(1.25 * text));
-}
-
-} // namespace
 
 FormulaObjects *FormulaObjects::of(QTextDocument *document, const QColor &ink)
 {

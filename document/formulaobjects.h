@@ -14,6 +14,12 @@ class QTextDocument;
 
 namespace numerilo {
 
+// Where a line of LaTeX may break, as a textbook breaks it: after "=" or
+// "≈" standing at its top level (outside braces and parentheses), or, with
+// `betweenTerms`, after a sign there between two terms (+, -, ±, ·). The
+// pieces keep their signs at their ends; a text (\text{...}) is never split.
+QStringList breakablePieces(const QString &latex, bool betweenTerms);
+
 // The object type of a typeset formula's character.
 constexpr int kFormulaObjectType = QTextFormat::UserObject + 2;
 

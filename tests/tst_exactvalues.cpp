@@ -131,6 +131,11 @@ void ExactValuesTest::runShowsTheTextbookForms_data()
     QTest::newRow("power, negative base")
         << "TabSheet2" << power << QStringList {"Edit19=-2", "Edit20=3"} << ""
         << "SpeedButton3" << "Точно: (-2)^3 = −8" << "Edit21" << "Точно: −8";
+    // 1,5E-3^2 would read as 1,5·10 to the power -3²: the base is bracketed.
+    QTest::newRow("power, base with an exponent")
+        << "TabSheet2" << power << QStringList {"Edit19=1,5E-3", "Edit20=2"} << ""
+        << "SpeedButton3" << "Точно: (1,5E-3)^2 = 9/4000000" << "Edit21"
+        << "Точно: 9/4000000";
     QTest::newRow("sin 18") << "TabSheet7" << QStringList() << QStringList {"Edit15=18"} << "Sin"
                             << "SpeedButton13" << "Точно: sin 18° = (√5 − 1)/4" << "Edit16"
                             << "Точно: (√5 − 1)/4";

@@ -12,6 +12,7 @@
 #include "document/formulaobjects.h"
 #include "notebook/exports.h"
 #include "document/notebookpages.h"
+#include "document/solutiondocument.h"
 #include "solution/solutionform.h"
 #include "calc/catalogue.h"
 #include "widgets/calculationrun.h"
@@ -104,6 +105,9 @@ private slots:
     void failedSaveLeavesNoFileAndTells();
     void eachStepShowsThePicturesOfWhatRanAndItsFigure();
     void aFigureThatDoesNotFitGoesBelowItsFormulas();
+    void formulaLinesBreakWhereATextbookBreaksThem_data();
+    void formulaLinesBreakWhereATextbookBreaksThem();
+    void aNarrowWindowCutsNoFormula();
     void figureFollowsThePalette();
     void figureIsCopiedAsPngAndSvg();
     void figureIsSavedAsSvgOrPng_data();
@@ -1015,6 +1019,82 @@ void SolutionTest::aFigureThatDoesNotFitGoesBelowItsFormulas()
     QCOMPARE(formulas.layout()->lineCount(), 1);
     QVERIFY2(layout->blockBoundingRect(formulas).height() < layout->blockBoundingRect(figure).height() / 2,
              "the formulas' line is as tall as the figure");
+}
+
+void SolutionTest::formulaLinesBreakWhereATextbookBreaksThem_data()
+{
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<bool>("betweenTerms");
+    QTest::addColumn<QStringList>("pieces");
+    QTest::newRow("after each =") << R"(S = \frac{3 \cdot 4}{2} = 6)" << false
+                                  << QStringList {"S =", R"(\frac{3 \cdot 4}{2} =)", "6"};
+    QTest::newRow("after ≈") << R"(L = 5\pi \approx 15{,}707963267949)" << false
+                             << QStringList {"L =", R"(5\pi \approx)", "15{,}707963267949"};
+    QTest::newRow("not inside a fraction or parentheses")
+        << R"(V = \frac{a = b}{3} \cdot (1 = 2))" << false
+        << QStringList {"V =", R"(\frac{a = b}{3} \cdot (1 = 2))"};
+    QTest::newRow("between terms") << R"(D = (-5)^2 - 4 \cdot 1 \cdot 6)" << true
+                                   << QStringList {"D =", "(-5)^2 -", R"(4 \cdot)", R"(1 \cdot)", "6"};
+    QTest::newRow("a sign that is not between terms") << R"(x = -3 + -2)" << true
+                                                      << QStringList {"x =", "-3 +", "-2"};
+    QTest::newRow("text is never split") << R"(a = \text{1 = 2 + 3})" << true
+                                         << QStringList {"a =", R"(\text{1 = 2 + 3})"};
+    QTest::newRow("an escaped brace in text") << R"(a = \text{\}=\{} = 1)" << false
+                                              << QStringList {"a =", R"(\text{\}=\{} =)", "1"};
+}
+
+void SolutionTest::formulaLinesBreakWhereATextbookBreaksThem()
+{
+    QFETCH(QString, latex);
+    QFETCH(bool, betweenTerms);
+    QFETCH(QStringList, pieces);
+    QCOMPARE(breakablePieces(latex, betweenTerms), pieces);
+}
+
+// However narrow the page, every formula line is there whole: broken into
+// lines, set smaller where a part does not fit, never reaching beyond the
+// width it is laid out at.
+void SolutionTest::aNarrowWindowCutsNoFormula()
+{
+    m_window.showPage(QStringLiteral("TabSheet10"));
+    for (QCheckBox *box : m_window.showPage(QStringLiteral("TabSheet10"))->findChildren<QCheckBox *>()) {
+        if (!box->isChecked())
+            QTest::mouseClick(box, Qt::LeftButton);
+    }
+    const pagedata::Page cone = pagedata::pages().value(QStringLiteral("TabSheet10"));
+    for (const pagedata::Calculation &calculation : cone.calculations) {
+        for (const QString &input : calculation.inputs)
+            m_window.enter(input.section(u'=', 0, 0), QStringLiteral("123456,78"));
+        m_window.control<QAction>(calculation.action)->trigger();
+    }
+    QCOMPARE(m_form->shown().size(), cone.calculations.size());
+    int formulaLines = 0;
+    for (const NumberedExercise &exercise : m_form->shown()) {
+        const QList<SolutionLine> lines = exerciseLines(exercise);
+        formulaLines += int(std::count_if(lines.begin(), lines.end(), [](const SolutionLine &line) {
+            return line.kind == SolutionLine::Formula;
+        }));
+    }
+    for (const qreal width : {900.0, 180.0}) {
+        int formulaBlocks = 0;
+        for (const NumberedExercise &exercise : m_form->shown()) {
+            QTextDocument document;
+            fillDocument(&document, exerciseLines(exercise), lookOnPaper(), width);
+            const qreal room = width - 2 * document.documentMargin();
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                if (block.begin().fragment().charFormat().objectType() != kFormulaObjectType)
+                    continue;
+                ++formulaBlocks;
+                QCOMPARE(block.layout()->lineCount(), 1);
+                const qreal wide = block.layout()->lineAt(0).naturalTextWidth();
+                QVERIFY2(wide <= room + 0.5, qPrintable(QStringLiteral("%1 > %2").arg(wide).arg(room)));
+            }
+        }
+        if (width > 500)
+            QCOMPARE(formulaBlocks, formulaLines);
+        else
+            QVERIFY2(formulaBlocks > formulaLines, "no formula line broke in a narrow window");
+    }
 }
 
 // The figure is drawn on the view's ground in its text colour, whatever the

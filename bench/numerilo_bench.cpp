@@ -6,6 +6,9 @@
 
 #include "calc/catalogue.h"
 #include "document/notebookpages.h"
+#include "document/solutiondocument.h"
+#include "notebook/exports.h"
+#include "typeset/typesetter.h"
 #include "notebook/notebook.h"
 #include "core/calcerror.h"
 #include "core/extended.h"
@@ -48,6 +51,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QThread>
 #include <QTest>
 
@@ -1038,6 +1042,97 @@ void notebookStartUp()
     QFile::remove(kept);
 }
 
+// The worked solutions of every calculation, each run on school numbers a
+// few times over; their figures are held by `notebook`.
+QList<QList<numerilo::SolutionLine>> schoolSolutions(numerilo::Notebook &notebook)
+{
+    QFile file(schoolNotebook(numerilo::catalogue::actions().size() * 4));
+    QString why;
+    notebook.replace(*numerilo::readNotebook(file.fileName(), &why));
+    file.remove();
+    QList<QList<numerilo::SolutionLine>> solutions;
+    for (const numerilo::NumberedExercise &exercise : numerilo::numbered(notebook))
+        solutions << numerilo::exerciseLines(exercise);
+    return solutions;
+}
+
+// Typesetting one formula line of a worked solution, at the size the
+// "Решение" window sets it: the median and the slowest over the lines of
+// every calculation's solution.
+void typesetLines()
+{
+    numerilo::Notebook notebook;
+    QList<numerilo::SolutionLine> lines;
+    for (const QList<numerilo::SolutionLine> &solution : schoolSolutions(notebook)) {
+        for (const numerilo::SolutionLine &line : solution) {
+            if (line.kind == numerilo::SolutionLine::Formula)
+                lines << line;
+        }
+    }
+    std::vector<double> costs;
+    for (const numerilo::SolutionLine &line : lines) {
+        numerilo::typeset::setFormula(line.latex, 15); // its glyphs measured once
+        costs.push_back(microseconds([&] {
+                            for (int i = 0; i < 20; ++i)
+                                numerilo::typeset::setFormula(line.latex, 15);
+                        })
+                        / 20);
+    }
+    std::printf("\ntypesetting a formula line, %lld lines: median %.1f us, slowest %.1f us "
+                "(goal within 200)\n",
+                qlonglong(lines.size()), median(costs), *std::max_element(costs.begin(), costs.end()));
+}
+
+// What the "Решение" window does for each exercise it shows, opening or
+// scrolling: the exercise's document made at the view's width, laid out and
+// painted. With its formula lines typeset, against the same lines as linear
+// text, in turns, over exercises holding 1 000 solution steps.
+void typesetExercises()
+{
+    numerilo::Notebook notebook;
+    const QList<QList<numerilo::SolutionLine>> exercises = schoolSolutions(notebook);
+    QList<QList<numerilo::SolutionLine>> shown;
+    int steps = 0;
+    for (qsizetype i = 0; steps < 1000; ++i) {
+        shown << exercises[i % exercises.size()];
+        steps += int(std::count_if(shown.back().begin(), shown.back().end(),
+                                   [](const numerilo::SolutionLine &line) {
+                                       return line.kind == numerilo::SolutionLine::Name;
+                                   }));
+    }
+    QList<QList<numerilo::SolutionLine>> linear = shown;
+    for (QList<numerilo::SolutionLine> &lines : linear) {
+        for (numerilo::SolutionLine &line : lines) {
+            if (line.kind == numerilo::SolutionLine::Formula)
+                line.kind = numerilo::SolutionLine::Text;
+        }
+    }
+    const numerilo::SolutionLook look {Qt::black, false, {Qt::black, QColor(0, 0, 255), Qt::white}, 1.0};
+    QImage canvas(560, 2000, QImage::Format_ARGB32_Premultiplied);
+    const auto showAll = [&](const QList<QList<numerilo::SolutionLine>> &all, bool painted) {
+        return [&all, &look, &canvas, painted] {
+            for (const QList<numerilo::SolutionLine> &lines : all) {
+                QTextDocument document;
+                document.setDocumentMargin(2);
+                numerilo::fillDocument(&document, lines, look, 540);
+                document.size();
+                if (painted) {
+                    QPainter painter(&canvas);
+                    document.drawContents(&painter);
+                }
+            }
+        };
+    };
+    const auto [typeset, text] = medianMicrosecondsInTurns(7, showAll(shown, true), showAll(linear, true));
+    const auto [typesetMade, textMade]
+        = medianMicrosecondsInTurns(7, showAll(shown, false), showAll(linear, false));
+    std::printf("\n%lld exercises of %d steps made, laid out and painted: typeset %.1f ms, "
+                "as linear text %.1f ms; ratio %.3f (goal within 1.10)\n"
+                "of which made and laid out: typeset %.1f ms, as linear text %.1f ms\n",
+                qlonglong(shown.size()), steps, typeset / 1000, text / 1000, typeset / text,
+                typesetMade / 1000, textMade / 1000);
+}
+
 // A PDF of 1 000 exercises.
 void notebookPdf()
 {
@@ -1082,6 +1177,8 @@ int main(int argc, char *argv[])
         {"notebook-view", notebookFirstScreen},
         {"notebook-pdf", notebookPdf},
         {"notebook-start", notebookStartUp},
+        {"typeset-lines", typesetLines},
+        {"typeset-exercises", typesetExercises},
     };
     const QStringList chosen = app.arguments().mid(1);
     for (const auto &[name, measure] : measurements) {

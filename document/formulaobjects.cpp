@@ -114,11 +114,11 @@ FormulaObjects::FormulaObjects(QTextDocument *document) : QObject(document), m_d
     document->documentLayout()->registerHandler(kFormulaObjectType, this);
 }
 
-FormulaObjects::Piece FormulaObjects::piece(const QString &latex, int pixelSize, qreal width) const
+FormulaObjects::Piece FormulaObjects::piece(const QString &latex, typeset::Box box, int pixelSize,
+                                            qreal width) const
 {
     // Set smaller until it fits; drawn smaller below the smallest size.
     const int smallest = std::max(1, int(std::ceil(pixelSize * kSmallestShare)));
-    typeset::Box box = typeset::setFormula(latex, pixelSize);
     for (int size = pixelSize - 1; widthOf(box) > width && size >= smallest; --size)
         box = typeset::setFormula(latex, size);
     const qreal scale = widthOf(box) > width ? width / widthOf(box) : 1.0;
@@ -138,13 +138,12 @@ QTextCharFormat FormulaObjects::format(Piece piece)
 QList<QTextCharFormat> FormulaObjects::lines(const QString &latex, qreal width)
 {
     const int size = pixelSizeOf(m_document);
-    const auto fits = [&](const QString &part) {
-        return widthOf(typeset::setFormula(part, size)) <= width;
-    };
+    const auto set = [&](const QString &part) { return typeset::setFormula(part, size); };
+    const auto fits = [&](const QString &part) { return widthOf(set(part)) <= width; };
     QList<QTextCharFormat> formats;
     try {
-        if (fits(latex))
-            return {format(piece(latex, size, width))};
+        if (typeset::Box whole = set(latex); widthOf(whole) <= width)
+            return {format(piece(latex, std::move(whole), size, width))};
         // Lines filled with as many pieces as fit, the last kept for the next.
         const auto fill = [&](const QStringList &pieces, auto &&tooWide) {
             QString line;
@@ -162,12 +161,12 @@ QList<QTextCharFormat> FormulaObjects::lines(const QString &latex, qreal width)
         };
         const auto setBetweenTerms = [&](const QString &line) {
             fill(breakablePieces(line, true), [&](const QString &part) {
-                formats << format(piece(part, size, width));
+                formats << format(piece(part, set(part), size, width));
             });
         };
         fill(breakablePieces(latex, false), [&](const QString &line) {
             if (fits(line))
-                formats << format(piece(line, size, width));
+                formats << format(piece(line, set(line), size, width));
             else
                 setBetweenTerms(line);
         });

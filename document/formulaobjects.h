@@ -55,7 +55,9 @@ private:
         qreal descent;
         qreal scale = 1; // a part too wide even at the smallest size, drawn smaller
     };
-    Piece piece(const QString &latex, int pixelSize, qreal width) const;
+    // `box`, the markup set at `pixelSize`, or the markup set smaller until
+    // it fits `width`.
+    Piece piece(const QString &latex, typeset::Box box, int pixelSize, qreal width) const;
     QTextCharFormat format(Piece piece);
 
     QTextDocument *m_document;

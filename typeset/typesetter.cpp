@@ -36,22 +36,40 @@ QFont mathFont(int pixelSize, bool italic)
     return font;
 }
 
+// A text in one of the typesetter's fonts, which differ only in size and
+// slant, as a key for what is kept of it.
+QString keyOf(const QString &text, const QFont &font)
+{
+    return text + u'\x1f' + QChar(char16_t(font.pixelSize())) + (font.italic() ? u'i' : u'u');
+}
+
 // The outline's bounds, since QFontMetricsF::tightBoundingRect() rounds to
-// whole pixels and misplaces flat glyphs such as the minus sign. Kept, for a
-// worked solution sets the same few glyphs again and again.
+// whole pixels and misplaces flat glyphs such as the minus sign.
 QRectF inkOf(const QString &text, const QFont &font)
 {
-    thread_local QHash<QString, QRectF> known;
-    const QString key = font.key() + u'\x1f' + text;
-    if (const auto found = known.constFind(key); found != known.cend())
-        return *found;
     QPainterPath outline;
     outline.addText(QPointF(), font, text);
-    const QRectF ink = outline.boundingRect();
+    return outline.boundingRect();
+}
+
+// What a text measures: its ink, and its advance. Kept, for a worked
+// solution sets the same few glyphs again and again.
+struct Measure
+{
+    QRectF ink;
+    qreal advance;
+};
+
+const Measure &measureOf(const QString &text, const QFont &font)
+{
+    thread_local QHash<QString, Measure> known;
+    const QString key = keyOf(text, font);
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
     if (known.size() > 20'000)
         known.clear();
-    known.insert(key, ink);
-    return ink;
+    const QRectF ink = inkOf(text, font);
+    return *known.insert(key, {ink, QFontMetricsF(font).horizontalAdvance(text)});
 }
 
 // Sizes of one type size; em is the pixel size. Everything vertical is kept
@@ -94,11 +112,12 @@ struct Style
 
 Box glyphBox(const QString &text, const QFont &font)
 {
+    const Measure &measure = measureOf(text, font);
     Box box;
-    box.ink = inkOf(text, font);
+    box.ink = measure.ink;
     // An italic letter leaning out past its advance keeps its overhang, so a
     // following digit or superscript does not touch it.
-    box.advance = std::max(QFontMetricsF(font).horizontalAdvance(text), box.ink.right());
+    box.advance = std::max(measure.advance, box.ink.right());
     box.glyphs.push_back({QPointF(), font, text});
     return box;
 }

@@ -192,8 +192,9 @@ QList<int> fillDocument(QTextDocument *document, const QList<SolutionLine> &line
             const QList<QTextCharFormat> set = formulas->lines(line.latex, lineWidth);
             if (set.isEmpty())
                 addBlock(blockWithMargins(2, 2), plain, line.plain);
+            // A little more room than a line of text: fractions reach further.
             for (const QTextCharFormat &part : set)
-                addBlock(blockWithMargins(2, 2), part, QString(QChar::ObjectReplacementCharacter));
+                addBlock(blockWithMargins(3, 3), part, QString(QChar::ObjectReplacementCharacter));
             break;
         }
         default:

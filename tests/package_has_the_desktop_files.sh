@@ -3,8 +3,8 @@
 # Checks that the Debian package built into PACKAGE_DIR holds both programs,
 # numerilo-calc's PDF module, the desktop entry, the AppStream record, every
 # icon size, the copyright, the changelog and the manual pages in both
-# languages, and that it depends on the libraries the program links and on
-# the Qt Russian catalogue.
+# languages, and that it depends on the libraries the program links, on the
+# Qt Russian catalogue and on the font the formulas are set in.
 set -euo pipefail
 debs=("$1"/numerilo_*.deb)
 shift
@@ -37,6 +37,6 @@ for size in "$@"; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libjpeg62-turbo libmpfr6 qt6-translations-l10n; do
+for package in libqt6widgets6 libjpeg62-turbo libmpfr6 qt6-translations-l10n fonts-liberation2; do
   grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done

@@ -270,6 +270,14 @@ void SolutionTest::everyRunWithAnAnswerIsAnExercise()
                                         "Ошибка: %1")
                                  .arg(error));
 
+    // A screen reader reads each exercise as its lines, the typeset ones in
+    // school notation, as the copy has them.
+    const QAbstractItemModel *rows = m_form->NotebookView->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        QCOMPARE(rows->index(row, 0).data(Qt::AccessibleTextRole).toString(),
+                 text.section(QStringLiteral("\n\n"), row, row).trimmed());
+    }
+
     m_window.click(QStringLiteral("SolutionCopy"));
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
     QGuiApplication::clipboard()->clear();
